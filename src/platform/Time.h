@@ -1,4 +1,5 @@
 #pragma once
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
@@ -26,8 +27,8 @@ public:
     // Real milliseconds that correspond to an interval of game milliseconds.
     int realInterval(qint64 gameMilliseconds) const;
 
-    static double toDays(const class QDateTime &dt);
-    static class QDateTime fromDays(double days);
+    static double toDays(const QDateTime &dt);
+    static QDateTime fromDays(double days);
 
 private:
     TimeSource();

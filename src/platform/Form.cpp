@@ -1,0 +1,143 @@
+#include "platform/Form.h"
+
+#include "platform/Stage.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPainter>
+#include <QPointer>
+
+namespace platform {
+
+Form::Form(const QString &name) : QWidget(&Stage::instance())
+{
+    setObjectName(name);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_StyledBackground, false);
+    QWidget::hide();
+    InputEvents::of(this);
+}
+
+Form::~Form()
+{
+    if (m_modalLoop)
+        m_modalLoop->exit(0);
+}
+
+void Form::setBounds(int left, int top, int width, int height) { setGeometry(left, top, width, height); }
+
+void Form::centre()
+{
+    const Stage &stage = Stage::instance();
+    move((stage.screenWidth() - width()) / 2, (stage.screenHeight() - height()) / 2);
+}
+
+void Form::setColor(const QColor &color)
+{
+    m_color = color;
+    update();
+}
+
+void Form::paintEvent(QPaintEvent *event)
+{
+    Q_UNUSED(event);
+    QPainter p(this);
+    p.fillRect(rect(), m_color);
+}
+
+void Form::show()
+{
+    const bool wasVisible = isVisible();
+    QPointer<Form> self(this);
+    if (!wasVisible)
+        formShow();
+    if (!self)
+        return;
+    QWidget::show();
+    raise();
+    Stage::instance().formShown(this);
+    if (!wasVisible)
+        emit shown();
+    if (self)
+        activate();
+}
+
+void Form::hide()
+{
+    if (!isVisible())
+        return;
+    QWidget::hide();
+    Stage::instance().formHidden(this, m_modal);
+}
+
+void Form::runActivate() { formActivate(); }
+
+void Form::activate()
+{
+    if (!isVisible())
+        return;
+    raise();
+    Stage::instance().restack();
+    if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
+        setFocus(Qt::ActiveWindowFocusReason);
+    formActivate();
+}
+
+bool Form::close()
+{
+    if (m_closing)
+        return false;
+    CloseAction action = m_closeAction;
+    QPointer<Form> self(this);
+    m_closing = true;
+    formClose(action);
+    if (!self)
+        return true;
+    m_closing = false;
+    if (action == CloseAction::None)
+        return false;
+    const bool wasModal = m_modal;
+    QWidget::hide();
+    if (m_modalLoop)
+        m_modalLoop->exit(m_modalResult);
+    emit closed();
+    if (!self)
+        return true;
+    if (!wasModal)
+        Stage::instance().formHidden(this, false);
+    if (action == CloseAction::Free)
+        deleteLater(); // runs once every handler on this form has returned
+    if (this == Stage::instance().mainForm())
+        QCoreApplication::quit();
+    return true;
+}
+
+int Form::showModal()
+{
+    if (m_modal)
+        return m_modalResult;
+    QPointer<Form> self(this);
+    m_modal = true;
+    m_modalResult = 0;
+    Stage::instance().pushModal(this);
+    show();
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    if (self && isVisible())
+        loop.exec();
+    if (!self)
+        return 0;
+    m_modalLoop = nullptr;
+    m_modal = false;
+    Stage::instance().popModal(this);
+    return m_modalResult;
+}
+
+void Form::setModalResult(int result)
+{
+    m_modalResult = result;
+    if (m_modal && result != 0)
+        close();
+}
+
+} // namespace platform

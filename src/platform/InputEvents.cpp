@@ -1,0 +1,109 @@
+#include "platform/InputEvents.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace platform {
+
+InputEvents *InputEvents::of(QWidget *widget)
+{
+    if (auto *existing = widget->findChild<InputEvents *>(QString(), Qt::FindDirectChildrenOnly))
+        return existing;
+    return new InputEvents(widget);
+}
+
+InputEvents::InputEvents(QWidget *widget) : QObject(widget), m_widget(widget)
+{
+    widget->setMouseTracking(true);
+    widget->installEventFilter(this);
+}
+
+bool InputEvents::handleKeyPress(QKeyEvent *event)
+{
+    QPointer<InputEvents> self(this);
+    int key = virtualKey(event);
+    const ShiftState shift = shiftState(event);
+    if (key != 0)
+        emit keyDown(key, shift);
+    if (!self)
+        return true; // a handler closed and freed the screen
+    if (key == 0 && virtualKey(event) != 0)
+        return true; // swallowed
+    QChar ch = keyChar(event);
+    if (ch.isNull() || (shift & Shift::Alt) || (shift & Shift::Ctrl))
+        return false;
+    const QChar typed = ch;
+    emit keyPress(ch);
+    if (!self)
+        return true;
+    if (ch.isNull())
+        return true; // swallowed
+    if (ch != typed && m_widget) {
+        // A handler changed the character (say, to a capital): type that one instead.
+        QKeyEvent changed(QEvent::KeyPress, 0, event->modifiers(), QString(ch));
+        m_resending = true;
+        QCoreApplication::sendEvent(m_widget, &changed);
+        m_resending = false;
+        return true;
+    }
+    return false;
+}
+
+bool InputEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_widget || m_resending)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return handleKeyPress(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyRelease: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->isAutoRepeat())
+            return false;
+        int key = virtualKey(ke);
+        if (key == 0)
+            return false;
+        emit keyUp(key, shiftState(ke));
+        return key == 0;
+    }
+    case QEvent::MouseButtonPress: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        m_pressedInside = true;
+        const QPoint p = me->position().toPoint();
+        emit mouseDown(mouseButton(me), shiftState(me), p.x(), p.y());
+        return false;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        QPointer<InputEvents> self(this);
+        const QPoint p = me->position().toPoint();
+        const bool wasInside = m_pressedInside;
+        m_pressedInside = false;
+        emit mouseUp(mouseButton(me), shiftState(me), p.x(), p.y());
+        if (self && wasInside && m_widget && m_widget->rect().contains(p) && me->button() == Qt::LeftButton)
+            emit click();
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        emit dblClick();
+        return false;
+    case QEvent::MouseMove: {
+        auto *me = static_cast<QMouseEvent *>(event);
+        const QPoint p = me->position().toPoint();
+        emit mouseMove(shiftState(me), p.x(), p.y());
+        return false;
+    }
+    case QEvent::FocusIn:
+        emit enter();
+        return false;
+    case QEvent::FocusOut:
+        emit exit();
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace platform
