@@ -1,0 +1,44 @@
+#pragma once
+#include <QString>
+
+namespace core {
+
+// The operations one screen asks of another. The screens implement them, the app
+// wires the real ones at start-up, and tests put fakes in their place. Until a
+// screen exists its operations do nothing: no command ever opens a stand-in.
+class ScreenDirectory {
+public:
+    virtual ~ScreenDirectory() = default;
+
+    // Help and rules for a rule-text id; rules opened by a room or by a key.
+    virtual void showHelp(const QString &key) { (void)key; }
+    virtual void showRules(const QString &key, bool openedByRoom) { (void)key; (void)openedByRoom; }
+    virtual void showReport() {}
+    virtual void showMap() {}
+    // 'S' save, 'H' fetch, 'B' change player, 'E' exit.
+    virtual void showPlayerFile(char mode) { (void)mode; }
+    virtual void showInformation() {}
+    virtual void playMovie(const QString &name) { (void)name; }
+
+    // The clock panel's hourglass.
+    virtual void startHourglass() {}
+    virtual void stopHourglass() {}
+
+    // The side panel: its media box state for Alt+Z (1 or 2), whether it is shown,
+    // and re-placing it after the screens have slid.
+    virtual void setSidePanelMedia(int state) { (void)state; }
+    virtual bool sidePanelShown() const { return false; }
+    virtual void placeSidePanel() {}
+
+    // The endings: the final chamber, and the mummy scene when the time is up.
+    virtual void startFinal() {}
+    virtual void startMummy() {}
+    // Ends the program the way the main form does (fonts removed).
+    virtual void endProgram();
+};
+
+// The directory in use (a do-nothing one until the app or a test sets another).
+ScreenDirectory &screens();
+void setScreens(ScreenDirectory *directory);
+
+} // namespace core
