@@ -30,6 +30,11 @@ public:
         m_text = cut(text);
         return *this;
     }
+    template <int Other>
+    ShortString &operator=(const ShortString<Other> &other)
+    {
+        return *this = other.toString();
+    }
     ShortString &operator=(QLatin1StringView text) { return *this = QString(text); }
     ShortString &operator=(const char *utf8) { return *this = QString::fromUtf8(utf8); }
 
