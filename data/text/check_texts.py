@@ -1,0 +1,457 @@
+#!/usr/bin/python3
+"""Checks the text sources of the game (data/text/<lang>/) before the data builder sees them.
+
+Every language must hold the same files, the same keys in the same order and the same entry
+layout as the Swedish reference (only the words differ), so that a screen that reads entry k of
+a section finds the same kind of text in every language. Besides that:
+  - every character must exist in Windows-1252 (the game reads its texts in that code page);
+  - a key line holds exactly the key and stands within the first 667 lines (the loader searches
+    no further); a key appears once per file;
+  - rules and help blocks have a name line, at most 12 text lines and the end line "xx";
+  - every key is listed in data/manifest/texts.tsv and has at least the entries listed there;
+  - the texts fit their labels, measured with the game's own font files;
+  - every language has the same spoken-sound sources (speech/<name>.txt), one paragraph each,
+    numbers written as words (espeak reads digits inconsistently across voices), and one for
+    every spoken sound that data/manifest/sounds.tsv lists as "<lang>\\name".
+
+Usage: check_texts.py [--root REPO]      exit status 0 when all is well, 1 otherwise.
+"""
+
+import argparse
+import os
+import re
+import struct
+import sys
+
+LANGUAGES = ["swe", "dan", "nor", "eng", "ger", "fre", "isl"]
+REFERENCE = "swe"
+SPEECH = "speech"
+SEARCHED_LINES = 667          # the loaders compare lines 0..666 with the key
+BLOCK_LINES = 12              # text lines of a rules or help block
+BLOCK_END = "xx"
+KEY = re.compile(r"RT[A-Za-z0-9_]+")
+KEY_NAME = re.compile(r"F\d{1,2}")     # a function key, read out well by every voice
+
+# Where each text is shown: (file, key, entries, font family, pixel size, bold, width in pixels,
+# per-language pixel sizes, place). Widths come from the screens' label sizes; for the labels whose
+# place the screens leave open (intro, final screen, the start buttons' captions) the width is the
+# one those screens are built with: full-width lines over the 640x480 pictures.
+LIMITS = [
+    ("files.txt", "RTtitel", [0], "Merlin", 37, False, 600, {"fre": 23}, "start screen title"),
+    ("files.txt", "RTtitel", [1, 2], "DomCasual BT", 16, False, 67, {}, "caption of a 71 px start button"),
+    ("files.txt", "RTintro", range(24), "DomCasual BT", 24, False, 600, {}, "intro text line"),
+    ("files.txt", "RTresttid", [0], "Comic Sans MS", 27, False, 600, {}, "map title"),
+    ("files.txt", "RTresttid", [1], "DomCasual BT", 24, False, 224, {}, "result screen time caption at x 416"),
+    ("files.txt", "RTresttid", [1], "Comic Sans MS", 21, False, 294, {}, "map time caption at x 346"),
+    ("files.txt", "RTresttid", [2], "Comic Sans MS", 21, False, 296, {}, "map room caption, x 50 to 346"),
+    ("files.txt", "RTresttid", [3], "DomCasual BT", 24, False, 384, {}, "result screen room caption, x 32 to 416"),
+    ("files.txt", "RTknapp", range(9), "DomCasual BT", 19, False, 74, {}, "side panel command (78 px less its effect)"),
+    ("files.txt", "RTknapp", [9, 10], "Times New Roman", 13, True, 62, {}, "side panel check box caption"),
+    ("files.txt", "RTfinal", range(18), "DomCasual BT", 24, False, 600, {}, "final chamber text line"),
+    ("files.txt", "RTmakemumie", range(4), "DomCasual BT", 28, False, 600, {}, "mummy scene text line"),
+    ("korr.txt", "RTnyttrum", range(6), "DomCasual BT", 32, False, 600, {}, "result screen outcome line"),
+    ("helps.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "help heading"),
+    ("helps.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "help text line"),
+    ("rules.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
+    ("rules.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "rules text line"),
+]
+
+# The platform maps these Windows families to free fonts with the same metrics; the game's own
+# three families come from data/fonts/fonts.tsv.
+SYSTEM_FONTS = {
+    ("Times New Roman", False): ["/usr/share/fonts/truetype/liberation/LiberationSerif-Regular.ttf"],
+    ("Times New Roman", True): ["/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"],
+    ("Comic Sans MS", False): ["/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
+                               "/usr/share/fonts/truetype/comic-neue/ComicNeue-Regular.ttf"],
+}
+
+
+class Problems:
+    def __init__(self):
+        self.items = []
+
+    def add(self, where, message):
+        self.items.append(f"{where}: {message}")
+
+
+def read_lines(path, problems):
+    """The lines of a UTF-8 source, without the final line break."""
+    try:
+        with open(path, "rb") as f:
+            raw = f.read()
+    except OSError as e:
+        problems.add(path, f"cannot read: {e.strerror}")
+        return None
+    try:
+        text = raw.decode("utf-8")
+    except UnicodeDecodeError as e:
+        problems.add(path, f"not UTF-8 at byte {e.start}")
+        return None
+    if "\r" in text:
+        problems.add(path, "holds a carriage return; sources use plain line feeds (the builder writes CR LF)")
+        text = text.replace("\r\n", "\n").replace("\r", "\n")
+    if text.endswith("\n"):
+        text = text[:-1]
+    return text.split("\n") if text else []
+
+
+def check_characters(path, lines, problems):
+    for n, line in enumerate(lines, 1):
+        for ch in line:
+            if ch == "\t" or ord(ch) < 32:
+                problems.add(f"{path}:{n}", f"control character U+{ord(ch):04X}")
+                continue
+            try:
+                ch.encode("cp1252")
+            except UnicodeEncodeError:
+                problems.add(f"{path}:{n}", f"'{ch}' (U+{ord(ch):04X}) does not exist in Windows-1252")
+
+
+class Section:
+    def __init__(self, key, index, entries):
+        self.key = key
+        self.index = index          # line index of the key line
+        self.entries = entries      # the lines up to the next key
+
+
+def parse_sections(path, lines, problems):
+    sections = []
+    for i, line in enumerate(lines):
+        if KEY.fullmatch(line):
+            sections.append(Section(line, i, []))
+        elif KEY.fullmatch(line.strip()):
+            problems.add(f"{path}:{i + 1}", f"key line '{line}' has blanks around the key; the loader would not find it")
+            sections.append(Section(line.strip(), i, []))
+        elif sections:
+            sections[-1].entries.append(line)
+        elif line:
+            problems.add(f"{path}:{i + 1}", "text before the first key")
+    seen = set()
+    for s in sections:
+        if s.index >= SEARCHED_LINES:
+            problems.add(f"{path}:{s.index + 1}", f"key {s.key} stands after line {SEARCHED_LINES}; the loader never finds it")
+        if s.key in seen:
+            problems.add(f"{path}:{s.index + 1}", f"key {s.key} appears twice")
+        seen.add(s.key)
+    return sections
+
+
+def check_block(path, section, problems):
+    entries = section.entries
+    where = f"{path}:{section.index + 1}"
+    if not entries or not entries[0].strip() or entries[0] == BLOCK_END:
+        problems.add(where, f"block {section.key} has no name line")
+        return
+    if BLOCK_END not in entries:
+        problems.add(where, f"block {section.key} does not end with a line \"{BLOCK_END}\"")
+        return
+    end = entries.index(BLOCK_END)
+    if end - 1 > BLOCK_LINES:
+        problems.add(where, f"block {section.key} has {end - 1} text lines; the screen shows {BLOCK_LINES}")
+    if any(line.strip() for line in entries[end + 1:]):
+        problems.add(where, f"block {section.key} has text after its \"{BLOCK_END}\" line")
+
+
+def block_text(section):
+    """The lines a rules or help screen shows: the name and the text lines up to "xx"."""
+    e = section.entries
+    return e[:e.index(BLOCK_END)] if BLOCK_END in e else e[:BLOCK_LINES + 1]
+
+
+def read_manifest(root, problems):
+    path = os.path.join(root, "data", "manifest", "texts.tsv")
+    lines = read_lines(path, problems)
+    manifest = {}
+    for n, line in enumerate(lines or [], 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) != 4 or not all(f.strip() for f in fields):
+            problems.add(f"{path}:{n}", "expected file<TAB>key<TAB>entries<TAB>who reads it")
+            continue
+        name, key, entries, _ = fields
+        if entries != "block" and not entries.isdigit():
+            problems.add(f"{path}:{n}", f"entries must be a number or \"block\", not '{entries}'")
+            continue
+        if (name, key) in manifest:
+            problems.add(f"{path}:{n}", f"{name} {key} listed twice")
+        manifest[(name, key)] = entries
+    return manifest
+
+
+# --- font metrics, read straight from the font files (no library beyond Python's own) ---
+
+class FontMetrics:
+    def __init__(self, path):
+        with open(path, "rb") as f:
+            data = f.read()
+        num_tables = struct.unpack(">H", data[4:6])[0]
+        tables = {}
+        for t in range(num_tables):
+            tag, _, offset, length = struct.unpack(">4sIII", data[12 + 16 * t:28 + 16 * t])
+            tables[tag.decode("latin-1")] = (offset, length)
+        head = tables["head"][0]
+        self.units = struct.unpack(">H", data[head + 18:head + 20])[0]
+        hhea = tables["hhea"][0]
+        metrics = struct.unpack(">H", data[hhea + 34:hhea + 36])[0]
+        hmtx = tables["hmtx"][0]
+        self.advances = [struct.unpack(">H", data[hmtx + 4 * g:hmtx + 4 * g + 2])[0] for g in range(metrics)]
+        self.glyphs = self._read_cmap(data, tables["cmap"][0])
+
+    @staticmethod
+    def _read_cmap(data, cmap):
+        count = struct.unpack(">H", data[cmap + 2:cmap + 4])[0]
+        best = None
+        for i in range(count):
+            platform, encoding, offset = struct.unpack(">HHI", data[cmap + 4 + 8 * i:cmap + 12 + 8 * i])
+            fmt = struct.unpack(">H", data[cmap + offset:cmap + offset + 2])[0]
+            if (platform == 3 and encoding in (1, 10)) or platform == 0:
+                if fmt == 12 or (fmt == 4 and best is None):
+                    best = (fmt, cmap + offset)
+        glyphs = {}
+        if best is None:
+            return glyphs
+        fmt, at = best
+        if fmt == 4:
+            segs = struct.unpack(">H", data[at + 6:at + 8])[0] // 2
+            ends = struct.unpack(f">{segs}H", data[at + 14:at + 14 + 2 * segs])
+            starts_at = at + 16 + 2 * segs
+            starts = struct.unpack(f">{segs}H", data[starts_at:starts_at + 2 * segs])
+            deltas = struct.unpack(f">{segs}h", data[starts_at + 2 * segs:starts_at + 4 * segs])
+            ranges_at = starts_at + 4 * segs
+            offsets = struct.unpack(f">{segs}H", data[ranges_at:ranges_at + 2 * segs])
+            for s in range(segs):
+                for code in range(starts[s], min(ends[s], 0xFFFE) + 1):
+                    if offsets[s] == 0:
+                        glyph = (code + deltas[s]) & 0xFFFF
+                    else:
+                        pos = ranges_at + 2 * s + offsets[s] + 2 * (code - starts[s])
+                        glyph = struct.unpack(">H", data[pos:pos + 2])[0]
+                        if glyph:
+                            glyph = (glyph + deltas[s]) & 0xFFFF
+                    glyphs[code] = glyph
+        else:
+            groups = struct.unpack(">I", data[at + 12:at + 16])[0]
+            for g in range(groups):
+                start, end, glyph = struct.unpack(">III", data[at + 16 + 12 * g:at + 28 + 12 * g])
+                for code in range(start, min(end, 0x2FFFF) + 1):
+                    glyphs[code] = glyph + code - start
+        return glyphs
+
+    def width(self, text, pixels):
+        total = 0
+        for ch in text:
+            glyph = self.glyphs.get(ord(ch), 0)
+            total += self.advances[min(glyph, len(self.advances) - 1)]
+        return total * pixels / self.units
+
+
+def font_files(root, problems):
+    """Font file per (family, bold), or None when the game's font list is not there yet."""
+    path = os.path.join(root, "data", "fonts", "fonts.tsv")
+    if not os.path.exists(path):
+        return None
+    files = {}
+    for n, line in enumerate(read_lines(path, problems) or [], 1):
+        if not line.strip() or line.startswith("#"):
+            continue
+        fields = line.split("\t")
+        if len(fields) >= 4:
+            files[(fields[1], False)] = [fields[3]]
+    files.update(SYSTEM_FONTS)
+    return files
+
+
+def check_widths(root, texts, problems):
+    files = font_files(root, problems)
+    if files is None:
+        print("note: data/fonts/fonts.tsv is missing; text widths not checked")
+        return
+    loaded = {}
+
+    def metrics(family, bold):
+        if (family, bold) not in loaded:
+            candidates = files.get((family, bold), [])
+            found = next((c for c in candidates if os.path.exists(c)), None)
+            if found is None and family == "Comic Sans MS":
+                # without Comic Neue the platform shows the casual face instead
+                return metrics("DomCasual BT", False)
+            if found is None:
+                face = family + (" bold" if bold else "")
+                tried = ", ".join(candidates) if candidates else "data/fonts/fonts.tsv names none"
+                problems.add("fonts", f"no font file for {face} ({tried}); run scripts/install-deps.sh")
+                loaded[(family, bold)] = None
+            else:
+                loaded[(family, bold)] = FontMetrics(found)
+        return loaded[(family, bold)]
+
+    for name, key, entries, family, pixels, bold, width, per_language, place in LIMITS:
+        for lang in LANGUAGES:
+            section = texts.get((lang, name), {}).get(key)
+            if section is None:
+                continue
+            shown = block_text(section) if BLOCK_END in section.entries else section.entries
+            size = per_language.get(lang, pixels)
+            for k in entries:
+                if k >= len(shown) or not shown[k]:
+                    continue
+                font = metrics(family, bold)
+                if font is None:
+                    continue
+                w = font.width(shown[k], size)
+                if w > width:
+                    path = os.path.join("data", "text", lang, name)
+                    problems.add(f"{path}:{section.index + 2 + k}",
+                                 f"'{shown[k]}' is {w:.0f} px wide in {family} {size} px; the {place} holds {width} px")
+
+
+# --- the checks ---
+
+def text_files(folder):
+    return sorted(f for f in os.listdir(folder) if f.endswith(".txt") and os.path.isfile(os.path.join(folder, f)))
+
+
+def check_texts(root, problems):
+    base = os.path.join(root, "data", "text")
+    manifest = read_manifest(root, problems)
+    blocks = {k for k, v in manifest.items() if v == "block"}
+    texts = {}
+    for lang in LANGUAGES:
+        folder = os.path.join(base, lang)
+        if not os.path.isdir(folder):
+            problems.add(folder, "language folder missing")
+            continue
+        for name in text_files(folder):
+            if name != name.lower():
+                problems.add(os.path.join(folder, name), "file names are lower case")
+            path = os.path.join("data", "text", lang, name)
+            lines = read_lines(os.path.join(folder, name), problems)
+            if lines is None:
+                continue
+            check_characters(path, lines, problems)
+            sections = parse_sections(path, lines, problems)
+            texts[(lang, name)] = {s.key: s for s in sections}
+            for s in sections:
+                if (name, s.key) in blocks:
+                    check_block(path, s, problems)
+                elif (name, s.key) not in manifest:
+                    problems.add(f"{path}:{s.index + 1}", f"key {s.key} is not listed in data/manifest/texts.tsv")
+
+    reference_files = sorted(n for (lang, n) in texts if lang == REFERENCE)
+    for lang in LANGUAGES:
+        if lang == REFERENCE:
+            continue
+        files = sorted(n for (l, n) in texts if l == lang)
+        for name in sorted(set(reference_files) - set(files)):
+            problems.add(os.path.join("data", "text", lang), f"{name} missing (the {REFERENCE} texts have it)")
+        for name in sorted(set(files) - set(reference_files)):
+            problems.add(os.path.join("data", "text", lang, name), f"file that the {REFERENCE} texts do not have")
+        for name in sorted(set(files) & set(reference_files)):
+            compare_layout(lang, name, texts[(REFERENCE, name)], texts[(lang, name)], blocks, problems)
+
+    for (name, key), entries in sorted(manifest.items()):
+        for lang in LANGUAGES:
+            section = texts.get((lang, name), {}).get(key)
+            path = os.path.join("data", "text", lang, name)
+            if section is None:
+                problems.add(path, f"key {key} missing (listed in the manifest)")
+            elif entries != "block" and len(section.entries) < int(entries):
+                problems.add(f"{path}:{section.index + 1}",
+                             f"key {key} has {len(section.entries)} entries; the screens read {entries}")
+    check_widths(root, texts, problems)
+
+
+def compare_layout(lang, name, reference, other, blocks, problems):
+    path = os.path.join("data", "text", lang, name)
+    ref_keys, keys = list(reference), list(other)
+    if ref_keys != keys:
+        missing = [k for k in ref_keys if k not in other]
+        extra = [k for k in keys if k not in reference]
+        if missing:
+            problems.add(path, f"keys missing: {' '.join(missing)}")
+        if extra:
+            problems.add(path, f"keys that the {REFERENCE} texts do not have: {' '.join(extra)}")
+        if not missing and not extra:
+            problems.add(path, f"keys in another order than in the {REFERENCE} texts")
+    for key in ref_keys:
+        if key not in other or (name, key) in blocks:
+            continue
+        ref_entries, entries = reference[key].entries, other[key].entries
+        where = f"{path}:{other[key].index + 1}"
+        if len(ref_entries) != len(entries):
+            problems.add(where, f"key {key} has {len(entries)} entries, the {REFERENCE} texts {len(ref_entries)}")
+            continue
+        for k, (a, b) in enumerate(zip(ref_entries, entries)):
+            if bool(a.strip()) != bool(b.strip()):
+                state = "empty" if not b.strip() else "filled"
+                problems.add(f"{path}:{other[key].index + 2 + k}",
+                             f"entry {k} of {key} is {state} here but not in the {REFERENCE} texts")
+
+
+def check_speech(root, problems):
+    base = os.path.join(root, "data", "text")
+    names = {}
+    for lang in LANGUAGES:
+        folder = os.path.join(base, lang, SPEECH)
+        names[lang] = set(f[:-4] for f in text_files(folder)) if os.path.isdir(folder) else set()
+        for name in sorted(names[lang]):
+            path = os.path.join("data", "text", lang, SPEECH, name + ".txt")
+            lines = read_lines(os.path.join(folder, name + ".txt"), problems)
+            if lines is None:
+                continue
+            check_characters(path, lines, problems)
+            spoken = [l for l in lines if l.strip()]
+            if len(spoken) != 1:
+                problems.add(path, f"holds {len(spoken)} paragraphs; a spoken sound is one")
+                continue
+            for word in re.findall(r"\w*\d\w*", spoken[0]):
+                if not KEY_NAME.fullmatch(word):
+                    problems.add(path, f"'{word}': write numbers as words so the voice reads them right")
+    for lang in LANGUAGES:
+        if lang == REFERENCE:
+            continue
+        for name in sorted(names[REFERENCE] - names[lang]):
+            problems.add(os.path.join("data", "text", lang, SPEECH), f"{name}.txt missing (the {REFERENCE} texts have it)")
+        for name in sorted(names[lang] - names[REFERENCE]):
+            problems.add(os.path.join("data", "text", lang, SPEECH, name + ".txt"),
+                         f"spoken text that the {REFERENCE} texts do not have")
+
+    sounds = os.path.join(root, "data", "manifest", "sounds.tsv")
+    if os.path.exists(sounds):
+        for n, line in enumerate(read_lines(sounds, problems) or [], 1):
+            if not line.strip() or line.startswith("#"):
+                continue
+            name = line.split("\t")[0]
+            if name.startswith("<lang>\\"):
+                spoken = name[len("<lang>\\"):]
+                for lang in LANGUAGES:
+                    if spoken not in names[lang]:
+                        problems.add(os.path.join("data", "text", lang, SPEECH),
+                                     f"{spoken}.txt missing (data/manifest/sounds.tsv line {n} lists {name})")
+
+
+def run(root):
+    problems = Problems()
+    check_texts(root, problems)
+    check_speech(root, problems)
+    return problems.items
+
+
+def main():
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description="Check the game's text sources in all languages.")
+    parser.add_argument("--root", default=os.path.normpath(os.path.join(here, "..", "..")),
+                        help="the repository (default: the one this script lies in)")
+    args = parser.parse_args()
+    problems = run(args.root)
+    for p in problems:
+        print(p)
+    if problems:
+        print(f"{len(problems)} problem(s) in the text sources")
+        return 1
+    print(f"text sources consistent in {len(LANGUAGES)} languages")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
