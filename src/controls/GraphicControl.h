@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QWidget>
 
+// A one-pixel outline, or none.
+enum TBorderStyle { bsNone, bsSingle };
+
 // The common ground of the game's own controls: a widget that paints itself and
 // hands its mouse input to the screens in the shape their handlers are written
 // for (button, shift state, position in the control).
