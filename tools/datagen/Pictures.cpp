@@ -1,0 +1,67 @@
+#include "Pictures.h"
+
+#include "Builder.h"
+#include "Captions.h"
+#include "Fonts.h"
+#include "Paint.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImageWriter>
+
+namespace datagen {
+
+QImage frameStrip(int frameW, int frameH, int frames, const std::function<void(QPainter &, int)> &drawFrame)
+{
+    QImage strip = blankImage(frameW * frames, frameH);
+    for (int f = 0; f < frames; ++f) {
+        QPainter p(&strip);
+        p.setClipRect(QRect(f * frameW, 0, frameW, frameH));
+        p.translate(f * frameW, 0);
+        drawFrame(p, f);
+    }
+    return strip;
+}
+
+void writeBmp(const QImage &image, const QSize &expected, const QString &path)
+{
+    if (image.size() != expected)
+        throw BuildError(QStringLiteral("%1: drawn %2x%3, the screens show it at %4x%5")
+                             .arg(path)
+                             .arg(image.width())
+                             .arg(image.height())
+                             .arg(expected.width())
+                             .arg(expected.height()));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImageWriter writer(path, "bmp");
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB888)))
+        throw BuildError(QStringLiteral("%1: cannot write (%2)").arg(path, writer.errorString()));
+}
+
+QList<PictureSpec> allPictures(const Captions &captions)
+{
+    QList<PictureSpec> all = pyramidPictures();
+    all += shellPictures();
+    all += storyPictures(captions);
+    return all;
+}
+
+void addPictureJobs(Builder &builder, const QString &dataDir, const Captions &captions)
+{
+    // Drawing code is the recipe of most pictures: the builder's own file stands for it.
+    QByteArray motifs;
+    const QDir motifDir(dataDir + QStringLiteral("/pic/motifs"));
+    for (const QString &f : motifDir.entryList({QStringLiteral("*.svg")}, QDir::Files, QDir::Name))
+        motifs += f.toUtf8() + hashBytes(readFile(motifDir.filePath(f)));
+    const QByteArray common = "picture 1\n" + hashBytes(readFile(QCoreApplication::applicationFilePath())) + '\n'
+        + fontsHash() + '\n' + captions.hash() + '\n' + hashBytes(motifs);
+    for (const PictureSpec &spec : allPictures(captions)) {
+        Job job;
+        job.output = QStringLiteral("pic/%1.bmp").arg(spec.name);
+        job.recipe = common + '\n' + spec.name.toUtf8();
+        job.make = [spec](const QString &out, const QString &) { writeBmp(spec.draw(), spec.size, out); };
+        builder.add(std::move(job));
+    }
+}
+
+} // namespace datagen

@@ -1,0 +1,38 @@
+#pragma once
+#include <QImage>
+#include <QList>
+#include <QSize>
+#include <QString>
+
+#include <functional>
+
+namespace datagen {
+
+class Builder;
+class Captions;
+
+// One picture of pic/: its name (a language's pictures lie in a sub-folder,
+// "dan/logo"), the size the screens show it at and the code that draws it.
+struct PictureSpec {
+    QString name;
+    QSize size;
+    std::function<QImage()> draw;
+};
+
+// A frame strip as the animation control reads it: frames side by side, frame 0 at the left.
+QImage frameStrip(int frameW, int frameH, int frames, const std::function<void(QPainter &, int)> &drawFrame);
+
+// 24-bit Windows bitmap; a BuildError if the picture is not the size it should be.
+void writeBmp(const QImage &image, const QSize &expected, const QString &path);
+
+// The pictures of each group of screens.
+QList<PictureSpec> pyramidPictures();
+QList<PictureSpec> shellPictures();
+QList<PictureSpec> storyPictures(const Captions &captions);
+
+QList<PictureSpec> allPictures(const Captions &captions);
+// The data folder's pictures; the recipe of each holds the builder's own code,
+// the fonts, the captions and the motifs.
+void addPictureJobs(Builder &builder, const QString &dataDir, const Captions &captions);
+
+} // namespace datagen
