@@ -58,8 +58,13 @@ void Form::show()
     Stage::instance().formShown(this);
     if (!wasVisible)
         emit shown();
-    if (self)
-        activate();
+    if (!self)
+        return;
+    if (wasVisible) {
+        setFocus(Qt::ActiveWindowFocusReason); // already in front: no new activation
+        return;
+    }
+    activate();
 }
 
 void Form::hide()

@@ -81,6 +81,8 @@ void Stage::resizeEvent(QResizeEvent *event) { QWidget::resizeEvent(event); }
 
 void Stage::setMainForm(Form *form) { m_mainForm = form; }
 
+Form *Stage::mainForm() const { return m_mainForm; }
+
 Form *Stage::modalForm() const
 {
     for (int i = m_modal.size() - 1; i >= 0; --i)

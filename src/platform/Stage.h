@@ -26,7 +26,7 @@ public:
     void setStageSize(int w, int h);
 
     void setMainForm(Form *form);
-    Form *mainForm() const { return m_mainForm; }
+    Form *mainForm() const;
 
     // Forms call these; screens do not need them.
     void formShown(Form *form);

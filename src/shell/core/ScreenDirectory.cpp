@@ -1,5 +1,9 @@
 #include "shell/core/ScreenDirectory.h"
 
+#include "platform/Time.h"
+#include "shell/core/GameState.h"
+#include "shell/core/Outcome.h"
+
 #include <QCoreApplication>
 
 namespace core {
@@ -14,6 +18,15 @@ ScreenDirectory *&current()
 } // namespace
 
 void ScreenDirectory::endProgram() { QCoreApplication::quit(); }
+
+void ScreenDirectory::showResult() { applyOutcome(gameState()); }
+
+void ScreenDirectory::startClock()
+{
+    GameState &gs = gameState();
+    gs.startTime = platform::TimeSource::instance().now();
+    gs.clockRunning = 1;
+}
 
 ScreenDirectory &screens() { return *current(); }
 

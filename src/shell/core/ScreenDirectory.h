@@ -20,6 +20,19 @@ public:
     virtual void showInformation() {}
     virtual void playMovie(const QString &name) { (void)name; }
 
+    // The screens the dispatcher opens between rooms.
+    virtual void showStart() {}
+    virtual void showIntro() {}
+    virtual void openCorridor(const QString &corridorId) { (void)corridorId; }
+    // Prepares the result screen: applies the outcome to roomNumber and, below room
+    // 65, shows the screen modally. Without a result screen the outcome is still applied.
+    virtual void showResult();
+
+    // The clock panel: started before the first room, its label cleared.
+    virtual void startClock();
+    // The room-number panel's two labels.
+    virtual void setRoomNumberCaption(const QString &caption) { (void)caption; }
+
     // The clock panel's hourglass.
     virtual void startHourglass() {}
     virtual void stopHourglass() {}

@@ -1,0 +1,97 @@
+#include "app/Game.h"
+
+#include "app/AppScreens.h"
+#include "app/unMain.h"
+#include "platform/Drives.h"
+#include "platform/Fonts.h"
+#include "platform/MessageBox.h"
+#include "platform/Stage.h"
+#include "shell/core/GameState.h"
+#include "shell/core/SettingsFile.h"
+#include "shell/core/Unusual.h"
+#include "shell/unPath.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace app {
+
+struct Game::Parts {
+    core::SettingsFile settingsFile;
+    AppScreens screens;
+    platform::Fonts fonts;
+    explicit Parts(const Options &o) : settingsFile(o.programFolder, o.userFolder) {}
+};
+
+Game::Options Game::defaultOptions()
+{
+    Options o;
+    o.programFolder = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    // A system-wide install keeps the program in .../games or .../bin and the data in .../share.
+    const QDir up(QCoreApplication::applicationDirPath() + QStringLiteral("/.."));
+    o.installFolders << up.absoluteFilePath(QStringLiteral("share/games/zarethon-pyramid"))
+                     << up.absoluteFilePath(QStringLiteral("share/zarethon-pyramid"));
+    o.userFolder = core::SettingsFile::defaultUserFolder();
+    return o;
+}
+
+Game::Game(Options options) : m_options(std::move(options)), m_parts(std::make_unique<Parts>(m_options)) {}
+
+Game::~Game() = default;
+
+bool Game::start()
+{
+    platform::Stage &stage = platform::Stage::instance();
+    if (m_options.fullScreen)
+        stage.showStage();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Zarethon Pyramid"));
+    core::setScreens(&m_parts->screens);
+
+    // The settings: defaults, then the file over them. A file that cannot be used is
+    // said once; a missing one is not.
+    const core::SettingsFile::ReadResult read = m_parts->settingsFile.read();
+    core::systemSettings() = read.settings;
+    if (read.problems)
+        platform::MessageBox::show(read.message(), QStringLiteral("Zarethon Pyramid"), platform::MessageKind::Warning);
+
+    m_main = new TFMain;
+    DataFolderSearch search;
+    search.savedDataPath = core::systemSettings().savedDataPath;
+    search.programFolder = m_options.programFolder;
+    search.installFolders = m_options.installFolders;
+    search.firstCdRom = [] { return platform::Drives::firstCdRomRoot(); };
+    search.askPlayer = [this](const QString &failing) {
+        auto *path = new shell::TFPath(failing, [this](const QString &folder) {
+            core::systemSettings().savedDataPath = folder;
+            const auto written = m_parts->settingsFile.write(core::systemSettings());
+            if (!written) {
+                platform::MessageBox::show(written.error, QStringLiteral("Zarethon Pyramid"));
+                return false;
+            }
+            core::systemSettings() = m_parts->settingsFile.read().settings;
+            return true;
+        });
+        path->setCloseAction(platform::CloseAction::Free);
+        path->showModal();
+        return path->pathConfirmed() ? path->confirmedPath() : QString();
+    };
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const bool highColour = !screen || screen->depth() > 8;
+    if (!m_main->FormCreate(search, highColour))
+        return false;
+
+    m_parts->fonts.install(core::gameState().dataPath);
+    core::usual(); // the services form
+    return true;
+}
+
+void Game::begin()
+{
+    m_main->show();
+}
+
+void Game::finish() { m_parts->fonts.removeAll(); }
+
+} // namespace app
