@@ -4,8 +4,20 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char **argv)
 {
+    // Without a screen Qt would stop with a terse error; say how to play instead.
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr,
+                     "Zarethon Pyramid needs a screen to play on, and this session has none.\n"
+                     "Start it on a desktop, or inside a virtual screen:\n"
+                     "  xvfb-run -a -s \"-screen 0 1024x768x24\" %s\n",
+                     argv[0]);
+        return 2;
+    }
     QApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("zarethon-pyramid"));
 

@@ -51,6 +51,7 @@ TFPath::TFPath(const QString &failingPath, std::function<bool(const QString &)> 
     DirBox1->setObjectName(QStringLiteral("DirBox1"));
     DirBox1->setGeometry(14, 158, 367, 170);
     DirBox1->setDrive(DriveComboBox1->drive());
+    DriveComboBox1Change();
 
     connect(DriveComboBox1, &DriveComboBox::driveChanged, this, [this](const QString &root) {
         DirBox1->setDrive(root);
