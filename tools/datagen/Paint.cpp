@@ -393,11 +393,16 @@ void drawMummy(QPainter &p, QPointF feet, double h, double lean)
         p.drawLine(QPointF(-h * 0.13, y), QPointF(h * 0.13, y + h * 0.03));
     for (double y = -h * 0.98; y < -h * 0.84; y += h * 0.03)
         p.drawLine(QPointF(-h * 0.08, y), QPointF(h * 0.08, y + h * 0.02));
-    // glowing eyes
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 60, 30));
-    p.drawEllipse(QPointF(h * 0.02, -h * 0.93), h * 0.014, h * 0.01);
-    p.drawEllipse(QPointF(h * 0.055, -h * 0.93), h * 0.014, h * 0.01);
+    // kind eyes and a smile: the mummy guards, it does not frighten
+    p.setPen(QPen(QColor(60, 40, 20), std::max(1.0, h * 0.006)));
+    p.setBrush(QColor(250, 246, 236));
+    p.drawEllipse(QPointF(h * 0.0, -h * 0.94), h * 0.018, h * 0.014);
+    p.drawEllipse(QPointF(h * 0.045, -h * 0.94), h * 0.018, h * 0.014);
+    p.setBrush(QColor(40, 30, 20));
+    p.drawEllipse(QPointF(h * 0.006, -h * 0.94), h * 0.008, h * 0.008);
+    p.drawEllipse(QPointF(h * 0.051, -h * 0.94), h * 0.008, h * 0.008);
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(-h * 0.01, -h * 0.915, h * 0.06, h * 0.03), 200 * 16, 140 * 16);
     p.restore();
 }
 

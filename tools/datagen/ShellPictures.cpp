@@ -295,13 +295,14 @@ QImage smallTorchStrip()
 }
 
 // The logo strip (frames of 100x110): the emblem is built course by course over
-// frames 0..23 (shown slowly), then a gleam runs over it in frames 24..31 (fast).
+// frames 0..23 (shown slowly), the eye opening on frame 23, then a gleam runs over
+// it in frames 24..31 (fast).
 QImage logoStrip()
 {
     return frameStrip(100, 110, 32, [](QPainter &p, int f) {
         p.fillRect(QRect(0, 0, 100, 110), pal::black);
-        const double build = std::min(1.0, f / 20.0);
-        const double glint = f >= 24 ? (f - 24) / 7.0 : -1;
+        const double build = std::min(1.0, f / 23.0);
+        const double glint = f >= 24 ? (f - 23) / 8.0 : -1;
         drawEmblem(p, QRectF(0, 5, 100, 100), build, glint);
     });
 }

@@ -104,6 +104,36 @@ void drawEgyptianNumeral(QPainter &p, int value, QPointF at, double size, const 
     p.restore();
 }
 
+void drawSarcophagus(QPainter &p, QPointF c, double h)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double w = h * 0.34;
+    QPainterPath body;
+    body.moveTo(c + QPointF(-w * 0.5, h * 0.5));
+    body.lineTo(c + QPointF(-w * 0.6, -h * 0.1));
+    body.quadTo(c + QPointF(-w * 0.7, -h * 0.5), c + QPointF(0, -h * 0.5));
+    body.quadTo(c + QPointF(w * 0.7, -h * 0.5), c + QPointF(w * 0.6, -h * 0.1));
+    body.lineTo(c + QPointF(w * 0.5, h * 0.5));
+    body.closeSubpath();
+    QLinearGradient g(c.x() - w, 0, c.x() + w, 0);
+    g.setColorAt(0, pal::goldDark);
+    g.setColorAt(0.45, pal::goldLight);
+    g.setColorAt(1, pal::goldDark);
+    p.setPen(QPen(QColor(60, 36, 10), 2));
+    p.setBrush(g);
+    p.drawPath(body);
+    // the face and the striped headdress
+    p.setBrush(pal::lapis);
+    p.drawEllipse(c + QPointF(0, -h * 0.3), w * 0.42, h * 0.14);
+    p.setBrush(pal::gold);
+    p.drawEllipse(c + QPointF(0, -h * 0.3), w * 0.24, h * 0.1);
+    p.setPen(QPen(pal::lapis, 3));
+    for (int i = 0; i < 5; ++i)
+        p.drawLine(c + QPointF(-w * 0.45, -h * 0.05 + i * h * 0.1), c + QPointF(w * 0.45, -h * 0.05 + i * h * 0.1));
+    p.restore();
+}
+
 QImage desertNight()
 {
     QImage img = blankImage(640, 480);
@@ -151,6 +181,8 @@ QImage pyramidEntrance()
     // steps up to it
     for (int s = 0; s < 6; ++s)
         p.fillRect(QRectF(286 - s * 8, 306 + s * 12, 68 + s * 16, 12), pal::sandLight.darker(100 + s * 6));
+    drawTorch(p, QPointF(262, 222), 56, 2, 8);
+    drawTorch(p, QPointF(378, 222), 56, 6, 8);
     drawDunes(p, QRectF(0, 360, 640, 120), 116);
     drawPalm(p, QPointF(90, 390), 150);
     drawPalm(p, QPointF(560, 395), 120);
@@ -159,131 +191,246 @@ QImage pyramidEntrance()
     return img;
 }
 
-QImage cartoucheWall()
+// The Nile, palms along it, the pyramid far away.
+QImage nileScene()
 {
     QImage img = blankImage(640, 480);
-    drawStoneWall(img, img.rect(), pal::sand.darker(110), 64, 32, 111);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawCartouche(p, QRectF(262, 30, 116, 310));
-    for (int side = 0; side < 2; ++side) {
-        const double x = side ? 430 : 60;
-        for (int row = 0; row < 4; ++row) {
-            const char *m = (row + side) % 2 ? "ankh" : "feather";
-            drawMotif(p, QString::fromLatin1(m), QRectF(x + (row % 2) * 70, 40 + row * 75, 60, 60), pal::lapis);
-        }
+    QLinearGradient sky(0, 0, 0, 260);
+    sky.setColorAt(0, QColor(40, 70, 140));
+    sky.setColorAt(1, QColor(240, 190, 120));
+    p.fillRect(QRectF(0, 0, 640, 260), sky);
+    QRadialGradient sun(QPointF(140, 200), 60);
+    sun.setColorAt(0, QColor(255, 240, 190));
+    sun.setColorAt(0.4, QColor(255, 200, 90));
+    sun.setColorAt(1, QColor(255, 160, 60, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(sun);
+    p.drawEllipse(QPointF(140, 200), 60, 60);
+    drawPyramidShape(p, QPointF(470, 150), 90, 110, QColor(214, 170, 110), QColor(150, 100, 60));
+    drawPyramidShape(p, QPointF(360, 200), 50, 60, QColor(200, 160, 100), QColor(140, 96, 58));
+    // the far bank and the river
+    fillVertical(p, QRectF(0, 255, 640, 30), QColor(170, 140, 80), QColor(120, 120, 60));
+    QLinearGradient river(0, 280, 0, 400);
+    river.setColorAt(0, QColor(60, 110, 150));
+    river.setColorAt(1, QColor(20, 50, 90));
+    p.fillRect(QRectF(0, 280, 640, 120), river);
+    p.setPen(QPen(QColor(255, 230, 170, 120), 2));
+    Dice dice(1111);
+    for (int i = 0; i < 40; ++i) {
+        const double x = dice.real(0, 620);
+        const double y = dice.real(290, 395);
+        p.drawLine(QPointF(x, y), QPointF(x + dice.real(8, 24), y));
     }
-    drawTorch(p, QPointF(210, 120), 90, 2, 8);
-    drawTorch(p, QPointF(430, 120), 90, 6, 8);
-    p.fillRect(full, QColor(40, 10, 0, 60));
+    // a boat with a sail
+    p.setPen(QPen(QColor(60, 30, 10), 2));
+    p.setBrush(QColor(120, 70, 30));
+    QPainterPath hull;
+    hull.moveTo(230, 330);
+    hull.quadTo(280, 350, 340, 330);
+    hull.lineTo(330, 340);
+    hull.quadTo(280, 356, 240, 340);
+    hull.closeSubpath();
+    p.drawPath(hull);
+    p.drawLine(QPointF(285, 340), QPointF(285, 270));
+    p.setBrush(pal::sandLight);
+    p.drawPolygon(QPolygonF{QPointF(287, 272), QPointF(320, 300), QPointF(287, 330)});
+    // the near bank with reeds and palms
+    fillVertical(p, QRectF(0, 395, 640, 85), QColor(90, 110, 40), QColor(30, 40, 10));
+    p.setPen(QPen(QColor(60, 100, 40), 2));
+    for (int i = 0; i < 60; ++i) {
+        const double x = dice.real(0, 640);
+        p.drawLine(QPointF(x, 405), QPointF(x + dice.real(-6, 6), 405 - dice.real(12, 34)));
+    }
+    drawPalm(p, QPointF(60, 410), 170);
+    drawPalm(p, QPointF(580, 405), 150);
+    drawPalm(p, QPointF(520, 410), 110);
+    drawPalm(p, QPointF(40, 285), 60);
+    drawPalm(p, QPointF(600, 282), 50);
     textBand(p);
     return img;
 }
 
+// King Zarethon among his scrolls of numbers and shapes.
 QImage pharaohOfNumbers()
 {
     QImage img = blankImage(640, 480);
     drawStoneWall(img, img.rect(), pal::sand.darker(120), 64, 32, 117);
-    // The wall where Zarethon wrote his numbers: 1, 10 and 100 as the Egyptians wrote them.
-    drawPapyrus(img, QRect(250, 40, 350, 280), 118);
+    // The scroll of numbers: 1, 10, 100 written as the Egyptians wrote them.
+    drawPapyrus(img, QRect(250, 30, 350, 180), 118);
+    // The scroll of shapes.
+    drawPapyrus(img, QRect(330, 220, 270, 130), 119);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(pal::goldDark, 3));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(QRect(250, 40, 350, 280));
-    const QFont digits = gameFont(QStringLiteral("Head"), 40, true);
-    const int values[] = {1, 10, 100, 365};
+    p.drawRect(QRect(250, 30, 350, 180));
+    p.drawRect(QRect(330, 220, 270, 130));
+    const QFont digits = gameFont(QStringLiteral("Head"), 36, true);
+    const int values[] = {1, 10, 100};
+    for (int i = 0; i < 3; ++i) {
+        const double y = 82 + i * 54;
+        drawText(p, QRectF(265, y - 44, 110, 48), QString::number(values[i]), digits, pal::ink,
+                 Qt::AlignRight | Qt::AlignVCenter);
+        drawText(p, QRectF(380, y - 44, 30, 48), QStringLiteral("="), digits, pal::red);
+        drawEgyptianNumeral(p, values[i], QPointF(425, y), 34, pal::lapis);
+    }
+    p.setPen(QPen(pal::lapis, 3));
+    p.setBrush(QColor(31, 58, 147, 60));
+    p.drawPolygon(QPolygonF{QPointF(350, 335), QPointF(395, 240), QPointF(440, 335)});
+    p.setBrush(QColor(142, 27, 27, 60));
+    p.setPen(QPen(pal::red, 3));
+    p.drawEllipse(QPointF(490, 287), 40, 40);
+    p.setBrush(QColor(46, 156, 149, 60));
+    p.setPen(QPen(pal::turquoise, 3));
+    p.drawRect(QRectF(540, 257, 48, 60));
+    // rolled scrolls at his feet
     for (int i = 0; i < 4; ++i) {
-        const double y = 100 + i * 62;
-        drawText(p, QRectF(265, y - 46, 110, 50), QString::number(values[i]), digits, pal::ink, Qt::AlignRight | Qt::AlignVCenter);
-        drawText(p, QRectF(380, y - 46, 30, 50), QStringLiteral("="), digits, pal::red);
-        drawEgyptianNumeral(p, values[i], QPointF(420, y), 34, pal::lapis);
+        p.setPen(QPen(pal::stone, 1.5));
+        p.setBrush(pal::papyrus.darker(105 + i * 4));
+        p.drawRoundedRect(QRectF(200 + i * 34, 340 + (i % 2) * 8, 30, 12), 6, 6);
     }
-    // Zarethon, crowned, pointing at the numbers
-    drawFigure(p, QPointF(150, 360), 250, QColor(240, 236, 220), QColor(160, 104, 60), true);
-    drawTorch(p, QPointF(40, 120), 90, 1, 8);
+    drawFigure(p, QPointF(130, 360), 250, QColor(240, 236, 220), QColor(160, 104, 60), true);
+    drawTorch(p, QPointF(30, 110), 90, 1, 8);
     textBand(p);
     return img;
 }
 
-QImage pyramidSection()
+// The pyramid being built, tier on tier.
+QImage pyramidBuilt()
 {
     QImage img = blankImage(640, 480);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    PyramidStyle style;
-    style.seed = 21;
-    style.litFrom = 1;
-    style.litTo = 1;
-    const QImage pyr = pyramidPicture(PyramidView::Result, style);
-    // Smaller, above the text band; the whole journey from room 1 to the chamber 65.
-    p.drawImage(QRectF(80, 0, 480, 360), pyr);
-    p.fillRect(QRectF(0, 0, 80, 360), pal::night);
-    p.fillRect(QRectF(560, 0, 80, 360), pal::night);
-    drawNightSky(p, QRectF(0, 0, 80, 360), 22, 20);
-    drawNightSky(p, QRectF(560, 0, 80, 360), 23, 20);
-    return img;
-}
-
-// A hall of numbered doors.
-QImage hallOfDoors()
-{
-    QImage img = blankImage(640, 480);
-    drawStoneWall(img, img.rect(), pal::sand.darker(130), 48, 24, 1131);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    fillVertical(p, QRectF(0, 330, 640, 150), pal::stone, pal::black);
-    const QFont numbers = gameFont(QStringLiteral("Merlin"), 22);
-    for (int i = 0; i < 6; ++i) {
-        const double depth = 1.0 - i * 0.11;
-        const double w = 56 * depth;
-        const double h = 130 * depth;
-        for (int side = 0; side < 2; ++side) {
-            const double x = side ? 400 + i * 38 : 240 - i * 38 - w;
-            const double y = 330 - h;
-            p.setPen(QPen(pal::gold, 3 * depth));
-            p.setBrush(QColor(12, 10, 8));
-            p.drawRect(QRectF(x, y, w, h));
-            drawGoldText(p, QRectF(x - 8, y - 34 * depth, w + 16, 30 * depth), QString::number(side ? 2 * i + 2 : 2 * i + 1),
-                         gameFont(QStringLiteral("Merlin"), int(22 * depth)), Qt::AlignCenter, 1);
-        }
+    QLinearGradient sky(0, 0, 0, 330);
+    sky.setColorAt(0, QColor(60, 110, 190));
+    sky.setColorAt(1, QColor(240, 210, 150));
+    p.fillRect(full, sky);
+    drawDunes(p, QRectF(0, 300, 640, 180), 1131);
+    // five tiers of eight stand; the sixth is being laid
+    const double baseY = 330;
+    const double tierH = 34;
+    for (int t = 0; t < 6; ++t) {
+        const double half = 260 - t * 32;
+        const double y = baseY - (t + 1) * tierH;
+        const double width = t < 5 ? 2 * half : half;
+        QImage stones = blankImage(int(width), int(tierH));
+        drawStoneWall(stones, stones.rect(), pal::sand, 30, 12, 1132 + t);
+        p.drawImage(QPointF(320 - half, y), stones);
+        p.setPen(QPen(pal::stoneDark, 1));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(320 - half, y, width, tierH));
     }
-    Q_UNUSED(numbers)
-    drawTorch(p, QPointF(320, 150), 80, 4, 8);
-    textBand(p);
-    return img;
-}
-
-// A corridor that climbs towards a riddle written on the wall.
-QImage riddleCorridor()
-{
-    QImage img = blankImage(640, 480);
-    drawStoneWall(img, img.rect(), pal::sand.darker(140), 40, 20, 305);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    // converging walls
+    // the ramp up which the blocks are pulled
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0, 0, 0, 110));
-    p.drawPolygon(QPolygonF{QPointF(0, 0), QPointF(220, 120), QPointF(220, 300), QPointF(0, 480)});
-    p.drawPolygon(QPolygonF{QPointF(640, 0), QPointF(420, 120), QPointF(420, 300), QPointF(640, 480)});
-    p.setBrush(QColor(20, 14, 8));
-    p.drawRect(QRectF(220, 120, 200, 180));
-    for (int s = 0; s < 9; ++s) {
-        const double t = s / 9.0;
-        const double y = 480 - t * 180;
-        const double half = 320 - t * 100;
-        p.fillRect(QRectF(320 - half, y - 20 * (1 - t * 0.5), 2 * half, 6), QColor(140, 108, 64, 220));
+    p.setBrush(QColor(150, 118, 74));
+    p.drawPolygon(QPolygonF{QPointF(600, baseY + 20), QPointF(520, baseY + 20), QPointF(330, baseY - 5.5 * tierH),
+                            QPointF(360, baseY - 5.5 * tierH)});
+    for (int b = 0; b < 3; ++b) {
+        const double t = 0.2 + b * 0.28;
+        const QPointF at(600 - t * 250, baseY + 20 - t * (5.5 * tierH + 20));
+        p.setBrush(pal::sandLight);
+        p.setPen(QPen(pal::stoneDark, 1));
+        p.drawRect(QRectF(at.x() - 12, at.y() - 18, 24, 16));
+        drawFigure(p, at + QPointF(-26, 2), 34, QColor(240, 236, 220), QColor(150, 100, 60));
     }
-    // the riddle: a question mark of light at the top of the stairs
-    drawGoldText(p, QRectF(220, 130, 200, 120), QStringLiteral("?"), gameFont(QStringLiteral("Merlin"), 90));
-    drawTorch(p, QPointF(120, 130), 80, 0, 8);
-    drawTorch(p, QPointF(520, 130), 80, 4, 8);
+    drawFigure(p, QPointF(120, 400), 60, QColor(240, 236, 220), QColor(150, 100, 60));
+    drawFigure(p, QPointF(160, 404), 58, QColor(240, 236, 220), QColor(140, 92, 56));
     textBand(p);
     return img;
 }
 
-// The door of room 1.
-QImage firstDoor()
+// The top of the pyramid, cut open: the hidden golden chamber.
+QImage goldenChamberTop()
+{
+    QImage img = blankImage(640, 480);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawNightSky(p, full, 1133, 200);
+    QPainterPath body;
+    body.addPolygon(QPolygonF{QPointF(320, 20), QPointF(-80, 480), QPointF(720, 480)});
+    {
+        QImage stones = blankImage(640, 480);
+        drawStoneWall(stones, stones.rect(), pal::sand.darker(115), 40, 16, 1134);
+        p.save();
+        p.setClipPath(body);
+        p.drawImage(0, 0, stones);
+        p.fillRect(QRectF(320, 0, 400, 480), QColor(20, 10, 30, 90));
+        p.restore();
+    }
+    // the cut: a dark shaft climbing to the chamber
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(20, 12, 6));
+    p.drawPolygon(QPolygonF{QPointF(200, 480), QPointF(230, 480), QPointF(315, 250), QPointF(300, 250)});
+    QRadialGradient glow(QPointF(320, 200), 120);
+    glow.setColorAt(0, QColor(255, 230, 140, 230));
+    glow.setColorAt(0.4, QColor(240, 170, 60, 150));
+    glow.setColorAt(1, QColor(200, 120, 30, 0));
+    p.setBrush(glow);
+    p.drawEllipse(QPointF(320, 200), 120, 120);
+    p.setBrush(QColor(255, 214, 110));
+    p.setPen(QPen(pal::goldDark, 3));
+    p.drawRect(QRectF(270, 165, 100, 70));
+    drawSarcophagus(p, QPointF(320, 204), 56);
+    drawGoldText(p, QRectF(270, 120, 100, 40), QStringLiteral("65"), gameFont(QStringLiteral("Merlin"), 30));
+    p.setPen(QPen(pal::goldLight, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    textBand(p);
+    return img;
+}
+
+void drawArrow(QPainter &p, QPointF c, double size, double angleDeg, const QColor &color)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(c);
+    p.rotate(angleDeg);
+    p.setPen(QPen(QColor(40, 20, 8), 2));
+    p.setBrush(color);
+    const double s = size / 2;
+    p.drawPolygon(QPolygonF{QPointF(0, -s), QPointF(s * 0.8, 0), QPointF(s * 0.3, 0), QPointF(s * 0.3, s),
+                            QPointF(-s * 0.3, s), QPointF(-s * 0.3, 0), QPointF(-s * 0.8, 0)});
+    p.restore();
+}
+
+// Rooms stacked one above the other: solved goes up, nearly solved tries again,
+// failed goes down.
+QImage upAndDown()
+{
+    QImage img = blankImage(640, 480);
+    drawStoneWall(img, img.rect(), pal::sand.darker(150), 48, 24, 305);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QFont numbers = gameFont(QStringLiteral("Merlin"), 36);
+    const int rooms[] = {13, 12, 11};
+    for (int i = 0; i < 3; ++i) {
+        const QRectF r(250, 22 + i * 112, 140, 96);
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, i == 1 ? QColor(250, 200, 110) : pal::lapis);
+        g.setColorAt(1, i == 1 ? QColor(170, 100, 40) : pal::lapisDark);
+        p.setPen(QPen(pal::gold, 4));
+        p.setBrush(g);
+        p.drawRect(r);
+        drawText(p, r, QString::number(rooms[i]), numbers, i == 1 ? pal::ink : pal::goldLight);
+    }
+    drawFigure(p, QPointF(272, 226), 62, QColor(240, 236, 220), QColor(150, 100, 60));
+    // up: solved
+    drawArrow(p, QPointF(450, 110), 90, 0, pal::gold);
+    // down: failed
+    drawArrow(p, QPointF(190, 290), 90, 180, pal::redBright);
+    // round again: nearly
+    p.setPen(QPen(pal::turquoise, 9, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(430, 200, 70, 70), 120 * 16, 280 * 16);
+    drawArrow(p, QPointF(452, 210), 30, -60, pal::turquoise);
+    textBand(p);
+    return img;
+}
+
+// A room's door: on `lintel` the room's word and number.
+QImage roomDoor(const QString &lintel, bool explorer)
 {
     QImage img = blankImage(640, 480);
     drawStoneWall(img, img.rect(), pal::sand.darker(115), 56, 28, 400);
@@ -305,11 +452,82 @@ QImage firstDoor()
         p.drawLine(QPointF(246 + i * 29.6, 110), QPointF(246 + i * 29.6, 360));
     p.setBrush(pal::lapis);
     p.setPen(QPen(pal::gold, 3));
-    p.drawEllipse(QPointF(320, 60), 38, 38);
-    drawGoldText(p, QRectF(282, 20, 76, 80), QStringLiteral("1"), gameFont(QStringLiteral("Merlin"), 54));
+    p.drawRoundedRect(QRectF(200, 28, 240, 56), 10, 10);
+    drawGoldText(p, QRectF(200, 26, 240, 60), lintel, gameFont(QStringLiteral("Merlin"), 40));
     drawMotif(p, QStringLiteral("eye"), QRectF(270, 200, 100, 50), QColor());
     drawTorch(p, QPointF(160, 140), 100, 1, 8);
     drawTorch(p, QPointF(480, 140), 100, 5, 8);
+    if (explorer)
+        drawFigure(p, QPointF(150, 400), 200, QColor(240, 236, 220), QColor(170, 112, 66));
+    textBand(p);
+    return img;
+}
+
+// The play screen in small: the clock top left, the room number top right, the
+// side-panel button bottom right, and F1 (help) and F2 (rules). With captions, the
+// two panels are labelled in the language.
+QImage playScreen(const Captions *captions, const QString &lang)
+{
+    QImage img = blankImage(640, 480);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF screen(40, 24, 560, 336);
+    p.setPen(QPen(pal::gold, 4));
+    p.setBrush(QColor(14, 16, 36));
+    p.drawRoundedRect(screen.adjusted(-10, -10, 10, 10), 12, 12);
+    p.fillRect(screen, QColor(8, 10, 22));
+    // a room's task in the middle
+    drawText(p, QRectF(140, 150, 360, 80), QStringLiteral("7 + 5 = ?"), gameFont(QStringLiteral("Head"), 56, true),
+             pal::sandLight);
+    // the panels, drawn as the game draws them
+    const QFont panel(QStringLiteral("Liberation Serif"), -1);
+    auto plaqueAt = [&](QPointF at, const QString &text) {
+        const QRectF r(at, QSizeF(117, 42));
+        QLinearGradient g(r.topLeft(), r.bottomLeft());
+        g.setColorAt(0, QColor(246, 232, 190));
+        g.setColorAt(1, QColor(222, 196, 140));
+        p.setPen(QPen(pal::goldDark, 3));
+        p.setBrush(g);
+        p.drawRect(r);
+        QFont f = panel;
+        f.setPixelSize(22);
+        drawText(p, r, text, f, pal::black);
+    };
+    const QString roomText = captions ? captions->text(QStringLiteral("room_word"), lang) + QStringLiteral(" 1")
+                                      : QStringLiteral("1");
+    plaqueAt(QPointF(49, 34), QStringLiteral("0.12.34"));
+    plaqueAt(QPointF(474, 34), roomText);
+    // the side-panel button, ringed
+    p.setPen(QPen(pal::gold, 2));
+    p.setBrush(pal::lapis);
+    p.drawRoundedRect(QRectF(530, 270, 52, 70), 6, 6);
+    drawMotif(p, QStringLiteral("scarab"), QRectF(540, 276, 32, 40), pal::gold);
+    p.setPen(QPen(pal::redBright, 4));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QPointF(556, 305), 48, 48);
+    if (captions) {
+        const QFont label = gameFont(QStringLiteral("DomCasual BT"), 22);
+        p.setPen(QPen(pal::redBright, 4, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(108, 80), QPointF(150, 112));
+        p.drawLine(QPointF(532, 80), QPointF(490, 112));
+        drawText(p, QRectF(60, 112, 260, 60), captions->text(QStringLiteral("clock_label"), lang), label, pal::goldLight,
+                 Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap);
+        drawText(p, QRectF(330, 112, 250, 30), captions->text(QStringLiteral("room_label"), lang), label, pal::goldLight,
+                 Qt::AlignRight | Qt::AlignTop);
+    } else {
+        // F1 help, F2 rules: the keys with their signs
+        const QFont keys = gameFont(QStringLiteral("Head"), 28, true);
+        auto key = [&](QPointF at, const QString &name) {
+            p.setPen(QPen(pal::goldDark, 3));
+            p.setBrush(pal::lapis);
+            p.drawRoundedRect(QRectF(at, QSizeF(70, 56)), 8, 8);
+            drawText(p, QRectF(at, QSizeF(70, 56)), name, keys, pal::goldLight);
+        };
+        key(QPointF(90, 260), QStringLiteral("F1"));
+        drawText(p, QRectF(166, 256, 50, 64), QStringLiteral("?"), gameFont(QStringLiteral("Merlin"), 50), pal::gold);
+        key(QPointF(250, 260), QStringLiteral("F2"));
+        drawMotif(p, QStringLiteral("feather"), QRectF(326, 258, 30, 60), pal::gold);
+    }
     textBand(p);
     return img;
 }
@@ -333,91 +551,6 @@ QImage titleCard(const Captions &captions, const QString &lang)
     drawGoldText(p, QRectF(40, 250, 560, 70), t, title);
     drawText(p, QRectF(40, 320, 560, 40), captions.text(QStringLiteral("subtitle"), lang),
              gameFont(QStringLiteral("DomCasual BT"), 28), pal::sandLight);
-    return img;
-}
-
-// The keys: what F1..F10 and Esc do (told in the story's seventh step).
-QImage keysPicture(const Captions &captions, const QString &lang)
-{
-    QImage img = blankImage(640, 480);
-    drawPapyrus(img, QRect(40, 16, 560, 448), 701);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawBorder(p, QRectF(30, 6, 580, 468), 12);
-    drawText(p, QRectF(60, 24, 520, 50), captions.text(QStringLiteral("keys"), lang),
-             gameFont(QStringLiteral("Merlin"), 34), pal::red);
-    const QStringList keys{QStringLiteral("F1"), QStringLiteral("F2"), QStringLiteral("F3"), QStringLiteral("F4"),
-                           QStringLiteral("F5"), QStringLiteral("F6"), QStringLiteral("F7"), QStringLiteral("F8"),
-                           QStringLiteral("F9"), QStringLiteral("F10"), QStringLiteral("Esc")};
-    const QFont keyFont = gameFont(QStringLiteral("Head"), 20, true);
-    const QFont capFont = gameFont(QStringLiteral("DomCasual BT"), 21);
-    for (int i = 0; i < keys.size(); ++i) {
-        const int col = i < 6 ? 0 : 1;
-        const int row = i < 6 ? i : i - 6;
-        const double x = 70 + col * 270;
-        const double y = 90 + row * 58;
-        p.setPen(QPen(pal::goldDark, 2));
-        p.setBrush(pal::lapis);
-        p.drawRoundedRect(QRectF(x, y, 56, 40), 6, 6);
-        drawText(p, QRectF(x, y, 56, 40), keys[i], keyFont, pal::goldLight);
-        drawText(p, QRectF(x + 66, y, 200, 40), captions.text(QStringLiteral("key_") + keys[i].toLower(), lang), capFont,
-                 pal::ink, Qt::AlignLeft | Qt::AlignVCenter);
-    }
-    return img;
-}
-
-void drawArrow(QPainter &p, QPointF c, double size, double angleDeg, const QColor &color)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.translate(c);
-    p.rotate(angleDeg);
-    p.setPen(QPen(QColor(40, 20, 8), 1.5));
-    p.setBrush(color);
-    const double s = size / 2;
-    p.drawPolygon(QPolygonF{QPointF(0, -s), QPointF(s * 0.8, 0), QPointF(s * 0.3, 0), QPointF(s * 0.3, s),
-                            QPointF(-s * 0.3, s), QPointF(-s * 0.3, 0), QPointF(-s * 0.8, 0)});
-    p.restore();
-}
-
-// The way up: what solving, nearly solving and failing a room do (the story's eighth step).
-QImage wayPicture(const Captions &captions, const QString &lang)
-{
-    QImage img = blankImage(640, 480);
-    drawPapyrus(img, QRect(40, 16, 560, 448), 801);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    drawBorder(p, QRectF(30, 6, 580, 468), 12);
-    drawText(p, QRectF(60, 24, 520, 50), captions.text(QStringLiteral("way"), lang),
-             gameFont(QStringLiteral("Merlin"), 34), pal::red);
-    const QFont capFont = gameFont(QStringLiteral("DomCasual BT"), 24);
-    const QStringList keys{QStringLiteral("rule_up"), QStringLiteral("rule_left"), QStringLiteral("rule_down"),
-                           QStringLiteral("rule_clock"), QStringLiteral("rule_goal")};
-    for (int i = 0; i < keys.size(); ++i) {
-        const double y = 100 + i * 70;
-        const QPointF icon(110, y + 22);
-        switch (i) {
-        case 0: drawArrow(p, icon, 46, 0, pal::gold); break;
-        case 1: {
-            p.setPen(QPen(pal::lapis, 6, Qt::SolidLine, Qt::RoundCap));
-            p.setBrush(Qt::NoBrush);
-            p.drawArc(QRectF(icon.x() - 18, icon.y() - 18, 36, 36), 60 * 16, 270 * 16);
-            drawArrow(p, icon + QPointF(12, -17), 18, 100, pal::lapis);
-            break;
-        }
-        case 2: drawArrow(p, icon, 46, 180, pal::redBright); break;
-        case 3: {
-            p.setPen(QPen(pal::ink, 3));
-            p.setBrush(pal::sandLight);
-            p.drawEllipse(icon, 21, 21);
-            p.drawLine(icon, icon + QPointF(0, -15));
-            p.drawLine(icon, icon + QPointF(11, 5));
-            break;
-        }
-        default: drawEmblem(p, QRectF(icon.x() - 26, icon.y() - 26, 52, 52), 1.0, -1); break;
-        }
-        drawText(p, QRectF(160, y, 420, 44), captions.text(keys[i], lang), capFont, pal::ink, Qt::AlignLeft | Qt::AlignVCenter);
-    }
     return img;
 }
 
@@ -451,7 +584,8 @@ QImage scroll(const QString &title)
     const QFont digits = gameFont(QStringLiteral("Head"), 30, true);
     for (int i = 0; i < 4; ++i) {
         const double y = 540 + i * 56;
-        drawText(p, QRectF(40, y - 36, 90, 40), QString::number(values[i]), digits, pal::ink, Qt::AlignRight | Qt::AlignVCenter);
+        drawText(p, QRectF(40, y - 36, 90, 40), QString::number(values[i]), digits, pal::ink,
+                 Qt::AlignRight | Qt::AlignVCenter);
         drawEgyptianNumeral(p, values[i], QPointF(160, y), 28, pal::lapis);
     }
     drawMotif(p, QStringLiteral("ankh"), QRectF(40, 280, 50, 80), pal::goldDark);
@@ -460,63 +594,34 @@ QImage scroll(const QString &title)
     drawMotif(p, QStringLiteral("eye"), QRectF(270, 400, 80, 40), pal::lapis);
     return img;
 }
-
-// The final chamber's door, opening into golden light.
-QImage chamberDoor()
+// The king's chamber: walls full of numbers, in golden light.
+QImage numbersChamber()
 {
     QImage img = blankImage(640, 480);
-    drawStoneWall(img, img.rect(), pal::sand.darker(135), 56, 28, 114);
+    drawStoneWall(img, img.rect(), pal::sand.darker(125), 56, 28, 114);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient light(QPointF(320, 240), 260);
-    light.setColorAt(0, QColor(255, 240, 170));
-    light.setColorAt(0.3, QColor(240, 180, 70));
-    light.setColorAt(1, QColor(120, 60, 10, 0));
-    p.setPen(Qt::NoPen);
-    p.setBrush(light);
-    p.drawRect(QRectF(230, 80, 180, 280));
-    p.fillRect(QRectF(0, 0, 640, 480), QColor(255, 200, 80, 30));
-    p.setBrush(pal::gold);
-    p.drawRect(QRectF(214, 64, 212, 18));
-    p.drawRect(QRectF(214, 64, 16, 296));
-    p.drawRect(QRectF(410, 64, 16, 296));
-    drawGoldText(p, QRectF(220, 6, 200, 60), QStringLiteral("65"), gameFont(QStringLiteral("Merlin"), 48));
-    // the doors swung open
-    p.setBrush(QColor(110, 64, 28));
-    p.drawPolygon(QPolygonF{QPointF(230, 82), QPointF(170, 60), QPointF(170, 400), QPointF(230, 360)});
-    p.drawPolygon(QPolygonF{QPointF(410, 82), QPointF(470, 60), QPointF(470, 400), QPointF(410, 360)});
+    Dice dice(1140);
+    const QFont digits = gameFont(QStringLiteral("Head"), 26, true);
+    const QString sums[] = {QStringLiteral("12 + 30 = 42"), QStringLiteral("7 × 8 = 56"), QStringLiteral("100 : 4 = 25"),
+                            QStringLiteral("3² = 9"), QStringLiteral("64 + 1 = 65"), QStringLiteral("½ + ½ = 1"),
+                            QStringLiteral("90° + 90° = 180°"), QStringLiteral("5 × 5 = 25"), QStringLiteral("1 2 3 5 8 13")};
+    for (int row = 0; row < 6; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const QRectF r(20 + col * 205 + (row % 2) * 30, 20 + row * 56, 190, 44);
+            if (row % 2 == col % 2)
+                drawEgyptianNumeral(p, dice.integer(11, 399), r.bottomLeft() + QPointF(10, -8), 26, pal::lapis);
+            else
+                drawText(p, r, sums[(row * 3 + col) % 9], digits, pal::lapisDark);
+        }
+    }
+    QRadialGradient light(QPointF(320, 300), 330);
+    light.setColorAt(0, QColor(255, 220, 120, 150));
+    light.setColorAt(1, QColor(255, 170, 60, 0));
+    p.fillRect(full, light);
+    drawSarcophagus(p, QPointF(320, 280), 160);
     textBand(p);
     return img;
-}
-
-void drawSarcophagus(QPainter &p, QPointF c, double h)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    const double w = h * 0.34;
-    QPainterPath body;
-    body.moveTo(c + QPointF(-w * 0.5, h * 0.5));
-    body.lineTo(c + QPointF(-w * 0.6, -h * 0.1));
-    body.quadTo(c + QPointF(-w * 0.7, -h * 0.5), c + QPointF(0, -h * 0.5));
-    body.quadTo(c + QPointF(w * 0.7, -h * 0.5), c + QPointF(w * 0.6, -h * 0.1));
-    body.lineTo(c + QPointF(w * 0.5, h * 0.5));
-    body.closeSubpath();
-    QLinearGradient g(c.x() - w, 0, c.x() + w, 0);
-    g.setColorAt(0, pal::goldDark);
-    g.setColorAt(0.45, pal::goldLight);
-    g.setColorAt(1, pal::goldDark);
-    p.setPen(QPen(QColor(60, 36, 10), 2));
-    p.setBrush(g);
-    p.drawPath(body);
-    // the face and the striped headdress
-    p.setBrush(pal::lapis);
-    p.drawEllipse(c + QPointF(0, -h * 0.3), w * 0.42, h * 0.14);
-    p.setBrush(pal::gold);
-    p.drawEllipse(c + QPointF(0, -h * 0.3), w * 0.24, h * 0.1);
-    p.setPen(QPen(pal::lapis, 3));
-    for (int i = 0; i < 5; ++i)
-        p.drawLine(c + QPointF(-w * 0.45, -h * 0.05 + i * h * 0.1), c + QPointF(w * 0.45, -h * 0.05 + i * h * 0.1));
-    p.restore();
 }
 
 QImage treasureChamber()
@@ -550,26 +655,61 @@ QImage treasureChamber()
     return img;
 }
 
-// The pupil, crowned in the final chamber.
-QImage crowned()
+// The king's greatest treasure: an open chest with the golden book of numbers.
+QImage goldenBook()
 {
     QImage img = blankImage(640, 480);
+    drawStoneWall(img, img.rect(), pal::sand.darker(160), 56, 28, 1143);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QRadialGradient light(QPointF(320, 200), 340);
-    light.setColorAt(0, QColor(255, 230, 150));
-    light.setColorAt(0.5, QColor(200, 120, 40));
-    light.setColorAt(1, pal::black);
+    QRadialGradient light(QPointF(320, 190), 300);
+    light.setColorAt(0, QColor(255, 236, 160, 230));
+    light.setColorAt(0.5, QColor(220, 140, 50, 120));
+    light.setColorAt(1, QColor(0, 0, 0, 0));
     p.fillRect(full, light);
-    p.setPen(QPen(QColor(255, 240, 190, 110), 3));
-    for (int i = 0; i < 24; ++i) {
-        const double a = i * 3.14159 / 12;
-        p.drawLine(QPointF(320, 180) + QPointF(std::cos(a), std::sin(a)) * 60,
-                   QPointF(320, 180) + QPointF(std::cos(a), std::sin(a)) * 420);
+    // the chest with its lid thrown back
+    p.setPen(QPen(QColor(50, 26, 8), 3));
+    p.setBrush(QColor(120, 66, 28));
+    p.drawPolygon(QPolygonF{QPointF(190, 150), QPointF(450, 150), QPointF(430, 230), QPointF(210, 230)});
+    QLinearGradient wood(0, 230, 0, 350);
+    wood.setColorAt(0, QColor(140, 80, 34));
+    wood.setColorAt(1, QColor(70, 38, 14));
+    p.setBrush(wood);
+    p.drawRect(QRectF(180, 230, 280, 120));
+    p.setBrush(pal::gold);
+    p.drawRect(QRectF(180, 250, 280, 10));
+    p.drawRect(QRectF(180, 320, 280, 10));
+    p.drawRect(QRectF(305, 262, 30, 40));
+    // the book lies open on top, glowing
+    QPainterPath left;
+    left.moveTo(320, 232);
+    left.quadTo(270, 210, 215, 222);
+    left.lineTo(222, 170);
+    left.quadTo(275, 158, 320, 180);
+    left.closeSubpath();
+    QPainterPath right;
+    right.moveTo(320, 232);
+    right.quadTo(370, 210, 425, 222);
+    right.lineTo(418, 170);
+    right.quadTo(365, 158, 320, 180);
+    right.closeSubpath();
+    QLinearGradient g(215, 0, 425, 0);
+    g.setColorAt(0, pal::goldDark);
+    g.setColorAt(0.5, pal::goldLight);
+    g.setColorAt(1, pal::goldDark);
+    p.setPen(QPen(QColor(90, 60, 10), 2));
+    p.setBrush(g);
+    p.drawPath(left);
+    p.drawPath(right);
+    const QFont tiny = gameFont(QStringLiteral("Head"), 15, true);
+    drawText(p, QRectF(232, 178, 80, 40), QStringLiteral("1 + 1 = 2\n2 × 2 = 4"), tiny, pal::ink);
+    drawText(p, QRectF(330, 178, 80, 40), QStringLiteral("3 + 4 = 7\n8 : 2 = 4"), tiny, pal::ink);
+    p.setPen(QPen(QColor(255, 250, 210, 170), 2));
+    for (int i = 0; i < 12; ++i) {
+        const double a = 3.14159 + i * 3.14159 / 11;
+        p.drawLine(QPointF(320, 175) + QPointF(std::cos(a), std::sin(a)) * 70,
+                   QPointF(320, 175) + QPointF(std::cos(a), std::sin(a)) * 150);
     }
-    drawFigure(p, QPointF(320, 380), 260, QColor(250, 246, 230), QColor(170, 112, 66), true);
-    drawMotif(p, QStringLiteral("ankh"), QRectF(120, 150, 80, 130), pal::goldLight);
-    drawMotif(p, QStringLiteral("ankh"), QRectF(440, 150, 80, 130), pal::goldLight);
     textBand(p);
     return img;
 }
@@ -597,7 +737,8 @@ QImage mummyNear()
     dark.setColorAt(0, QColor(50, 40, 60));
     dark.setColorAt(1, pal::black);
     p.fillRect(full, dark);
-    drawMummy(p, QPointF(300, 820), 900, 4);
+    drawMummy(p, QPointF(300, 700), 600, 4);
+    drawTorch(p, QPointF(560, 120), 110, 2, 8);
     return img;
 }
 
@@ -631,17 +772,20 @@ QImage goldenMask()
     p.setBrush(face);
     p.setPen(QPen(QColor(60, 36, 10), 2));
     p.drawRoundedRect(QRectF(c.x() - 48, c.y() - 70, 96, 130), 40, 40);
-    // eyes, lined in lapis, and a smile
-    p.setBrush(pal::sandLight);
-    p.setPen(QPen(pal::lapisDark, 3));
-    p.drawEllipse(c + QPointF(-22, -25), 13, 6);
-    p.drawEllipse(c + QPointF(22, -25), 13, 6);
-    p.setBrush(pal::black);
-    p.drawEllipse(c + QPointF(-22, -25), 4, 4);
-    p.drawEllipse(c + QPointF(22, -25), 4, 4);
+    // eyes closed with laughter, lined in lapis, and a wide laughing mouth
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(pal::red, 3, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(c.x() - 20, c.y() + 8, 40, 22), 200 * 16, 140 * 16);
+    p.setPen(QPen(pal::lapisDark, 4, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(c.x() - 36, c.y() - 34, 26, 16), 20 * 16, 140 * 16);
+    p.drawArc(QRectF(c.x() + 10, c.y() - 34, 26, 16), 20 * 16, 140 * 16);
+    QPainterPath mouth;
+    mouth.moveTo(c.x() - 24, c.y() + 14);
+    mouth.quadTo(c.x(), c.y() + 52, c.x() + 24, c.y() + 14);
+    mouth.closeSubpath();
+    p.setPen(QPen(QColor(60, 36, 10), 2));
+    p.setBrush(pal::red);
+    p.drawPath(mouth);
+    p.setBrush(QColor(250, 244, 226));
+    p.drawRect(QRectF(c.x() - 18, c.y() + 14, 36, 6));
     // beard
     p.setPen(QPen(QColor(60, 36, 10), 2));
     p.setBrush(pal::lapis);
@@ -660,15 +804,15 @@ QList<PictureSpec> storyPictures(const Captions &captions)
     QList<PictureSpec> list{
         {QStringLiteral("zar112"), screen, desertNight},
         {QStringLiteral("zar115"), screen, pyramidEntrance},
-        {QStringLiteral("zar111"), screen, cartoucheWall},
+        {QStringLiteral("zar111"), screen, nileScene},
         {QStringLiteral("zar117"), screen, pharaohOfNumbers},
-        {QStringLiteral("zar113"), screen, pyramidSection},
-        {QStringLiteral("zar113a"), screen, hallOfDoors},
-        {QStringLiteral("zar305"), screen, riddleCorridor},
-        {QStringLiteral("zar400"), screen, firstDoor},
-        {QStringLiteral("zar114"), screen, chamberDoor},
+        {QStringLiteral("zar113"), screen, pyramidBuilt},
+        {QStringLiteral("zar113a"), screen, goldenChamberTop},
+        {QStringLiteral("zar305"), screen, upAndDown},
+        {QStringLiteral("zar400"), screen, [] { return playScreen(nullptr, QString()); }},
+        {QStringLiteral("zar114"), screen, numbersChamber},
         {QStringLiteral("zar114a"), screen, treasureChamber},
-        {QStringLiteral("zar114b"), screen, crowned},
+        {QStringLiteral("zar114b"), screen, goldenBook},
         {QStringLiteral("zar207"), screen, mummyRises},
         {QStringLiteral("zar208"), screen, mummyNear},
         {QStringLiteral("zar616"), {198, 300}, goldenMask},
@@ -678,13 +822,15 @@ QList<PictureSpec> storyPictures(const Captions &captions)
     list.append({QStringLiteral("zar001"), {379, 835}, [swedishTitle] { return scroll(swedishTitle); }});
     list.append({QStringLiteral("roll_eng"), {379, 835}, [englishTitle] { return scroll(englishTitle); }});
     for (const QString &lang : languages()) {
-        // Each language's pictures are drawn from its captions, read now so that a
-        // missing caption stops the build before any drawing starts.
-        for (const QString &key : {QStringLiteral("title"), QStringLiteral("subtitle")})
+        // Read every caption now, so that a missing one stops the build before any drawing.
+        for (const QString &key : {QStringLiteral("title"), QStringLiteral("subtitle"), QStringLiteral("room_word"),
+                                   QStringLiteral("clock_label"), QStringLiteral("room_label")})
             captions.text(key, lang);
         list.append({lang + QStringLiteral("/zar_") + lang, screen, [captions, lang] { return titleCard(captions, lang); }});
-        list.append({lang + QStringLiteral("/per1_") + lang, screen, [captions, lang] { return keysPicture(captions, lang); }});
-        list.append({lang + QStringLiteral("/per2_") + lang, screen, [captions, lang] { return wayPicture(captions, lang); }});
+        list.append({lang + QStringLiteral("/per1_") + lang, screen,
+                     [captions, lang] { return playScreen(&captions, lang); }});
+        const QString lintel = captions.text(QStringLiteral("room_word"), lang) + QStringLiteral(" 1");
+        list.append({lang + QStringLiteral("/per2_") + lang, screen, [lintel] { return roomDoor(lintel, true); }});
     }
     return list;
 }

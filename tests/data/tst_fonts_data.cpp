@@ -1,0 +1,44 @@
+// The three game fonts of the built data folder: each loads, and each has a glyph
+// for every letter and sign that the texts of the seven languages use.
+#include "helper_manifest.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <QTest>
+
+class TestFonts : public QObject {
+    Q_OBJECT
+private slots:
+    void glyphs_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("Head") << "head.ttf";
+        QTest::newRow("Merlin") << "merlinn.ttf";
+        QTest::newRow("DomCasual BT") << "tt0604M_.ttf";
+    }
+    void glyphs()
+    {
+        QFETCH(QString, file);
+        const QString path = manifest::gameDir() + QStringLiteral("/system/") + file;
+        const int id = QFontDatabase::addApplicationFont(path);
+        QVERIFY2(id >= 0, qPrintable(path + QStringLiteral(" does not load")));
+        QVERIFY(!QFontDatabase::applicationFontFamilies(id).isEmpty());
+        const QRawFont font(path, 24);
+        QVERIFY(font.isValid());
+        // Swedish, Danish, Norwegian, English, German, French, Icelandic; digits and the
+        // signs the texts use (French and German quotes, dashes, the euro sign).
+        const QString letters = QStringLiteral(
+            "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
+            "åäöÅÄÖæøÆØéèêëàâçîïôûüùÿœÉÈÊËÀÂÇÎÏÔÛÜÙŸŒßðþýúíóáÐÞÝÚÍÓÁ"
+            ".,:;!?-+=/()%'\"«»–—…€×’‘“”„");
+        QString missing;
+        for (const QChar c : letters)
+            if (!font.supportsCharacter(c))
+                missing += c;
+        QVERIFY2(missing.isEmpty(), qPrintable(file + QStringLiteral(" has no glyph for: ") + missing));
+        QFontDatabase::removeApplicationFont(id);
+    }
+};
+
+QTEST_MAIN(TestFonts)
+#include "tst_fonts_data.moc"
