@@ -1,0 +1,105 @@
+#include "files/RuleBlock.h"
+
+#include "platform/DataFiles.h"
+#include "platform/Layout.h"
+#include "platform/MessageBox.h"
+#include "shell/core/GameState.h"
+#include "shell/core/Unusual.h"
+
+namespace files {
+
+using namespace platform;
+
+std::optional<RuleBlock> findRuleBlock(const core::TextStore &store, const QString &key)
+{
+    const QString wanted = key.left(core::TextStore::keyCapacity);
+    const int last = std::min(store.lineCount(), core::TextStore::searchLimit);
+    std::optional<RuleBlock> found;
+    for (int i = 0; i < last; ++i) {
+        if (store.line(i) != wanted)
+            continue;
+        RuleBlock block;
+        block.name = store.line(i + 1);
+        for (int k = 1; k <= RuleBlock::maxLines; ++k) {
+            const QString text = store.line(i + 1 + k);
+            if (text == QLatin1String("xx"))
+                break;
+            block.lines << text;
+        }
+        found = block;
+    }
+    return found;
+}
+
+RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, const QColor &textColor)
+    : Form(name)
+{
+    setBounds(0, 0, 640, 480);
+    setColor(Qt::black);
+    setStayOnTop(true);
+    const QString hand = QStringLiteral("DomCasual BT");
+    buildLayout(this, {
+        {"Image1", Kind::Image, QRect(65, 40, 509, 400)},
+        {"LNamn", Kind::Label, QRect(125, 84, 370, 30), QString(), {hand, 24}, QColor(0x80, 0, 0)},
+    });
+    Image1 = control<Image>(this, "Image1");
+    Image1->setStretch(true);
+    LNamn = control<platform::Label>(this, "LNamn");
+    for (int k = 0; k < RuleBlock::maxLines; ++k) {
+        auto *l = new platform::Label(this);
+        l->setObjectName(QStringLiteral("Label%1").arg(k + 1));
+        // Twelve lines between 112 and 332, in the hand of the name.
+        l->setGeometry(125, 112 + 20 * k, k < 4 ? 370 : 392, 26);
+        l->setFontSpec({hand, 21});
+        l->setColor(textColor);
+        Labels[k] = l;
+    }
+    Image1->loadPicture(core::usual().picturePath(QStringLiteral("zar411")));
+
+    const QString path = core::usual().textPath(fileName);
+    if (!MFingerad.load(DataFiles::resolve(path))) {
+        DataFiles::reportMissing(QStringLiteral("text file"), DataFiles::normalise(path));
+        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
+    }
+    centre();
+}
+
+QString RuleBlockScreen::nameShown() const { return LNamn->caption(); }
+
+QString RuleBlockScreen::lineShown(int k) const
+{
+    return k >= 1 && k <= RuleBlock::maxLines ? Labels[k - 1]->caption() : QString();
+}
+
+void RuleBlockScreen::emptyLabels()
+{
+    LNamn->setCaption(QString());
+    for (platform::Label *l : Labels)
+        l->setCaption(QString());
+}
+
+void RuleBlockScreen::showName(const QString &name)
+{
+    core::gameState().roomTitle = name;
+    LNamn->setCaption(core::gameState().roomTitle);
+}
+
+bool RuleBlockScreen::fill(const QString &key)
+{
+    emptyLabels();
+    const std::optional<RuleBlock> block = findRuleBlock(MFingerad, key);
+    if (!block)
+        return false;
+    showName(block->name);
+    for (int k = 0; k < block->lines.size(); ++k)
+        Labels[k]->setCaption(block->lines.at(k));
+    return true;
+}
+
+void RuleBlockScreen::closeOnKey(int &key)
+{
+    key = 0;
+    close();
+}
+
+} // namespace files
