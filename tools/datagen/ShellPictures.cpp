@@ -51,24 +51,30 @@ QImage highlight(bool pressed)
     return img;
 }
 
+// A lapis tablet with a gold rim, the face of the game's buttons; on 256-colour
+// screens flat and without smoothing.
+void drawTablet(QPainter &p, const QRectF &tab, bool highColour, const QColor &top, double rim, double radius)
+{
+    p.setRenderHint(QPainter::Antialiasing, highColour);
+    if (highColour) {
+        QLinearGradient g(tab.topLeft(), tab.bottomLeft());
+        g.setColorAt(0, top);
+        g.setColorAt(1, pal::lapisDark);
+        p.setBrush(g);
+    } else {
+        p.setBrush(top);
+    }
+    p.setPen(QPen(pal::gold, rim));
+    p.drawRoundedRect(tab, radius, radius);
+}
+
 // The side-panel button (52x65): a scarab on a lapis tablet with a chevron; `open`
 // is the face while the panel is out (chevron down: press to put it away).
 QImage panelButton(bool open, bool highColour)
 {
     QImage img = blankImage(52, 65);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, highColour);
-    const QRectF tab(2, 2, 48, 61);
-    if (highColour) {
-        QLinearGradient g(tab.topLeft(), tab.bottomLeft());
-        g.setColorAt(0, open ? pal::lapisLight : pal::lapis);
-        g.setColorAt(1, pal::lapisDark);
-        p.setBrush(g);
-    } else {
-        p.setBrush(open ? pal::lapisLight : pal::lapis);
-    }
-    p.setPen(QPen(pal::gold, 2));
-    p.drawRoundedRect(tab, 6, 6);
+    drawTablet(p, QRectF(2, 2, 48, 61), highColour, open ? pal::lapisLight : pal::lapis, 2, 6);
     if (highColour)
         drawMotif(p, QStringLiteral("scarab"), QRectF(10, 6, 32, 34), open ? pal::goldLight : pal::gold);
     else
@@ -223,18 +229,7 @@ QImage startButton(bool story, bool highColour)
 {
     QImage img = blankImage(71, 105);
     QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing, highColour);
-    const QRectF tab(2, 2, 67, 101);
-    if (highColour) {
-        QLinearGradient g(tab.topLeft(), tab.bottomLeft());
-        g.setColorAt(0, pal::lapisLight);
-        g.setColorAt(1, pal::lapisDark);
-        p.setBrush(g);
-    } else {
-        p.setBrush(pal::lapis);
-    }
-    p.setPen(QPen(pal::gold, 3));
-    p.drawRoundedRect(tab, 8, 8);
+    drawTablet(p, QRectF(2, 2, 67, 101), highColour, highColour ? pal::lapisLight : pal::lapis, 3, 8);
     if (story) {
         // a rolled papyrus
         p.setPen(QPen(pal::goldDark, 1.5));
