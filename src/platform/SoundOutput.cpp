@@ -5,12 +5,13 @@
 #include <QAudioDevice>
 #include <QAudioSink>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMediaDevices>
-#include <QPointer>
+#include <QThread>
 #include <QTimer>
+
+#include <functional>
 
 #include <algorithm>
 #include <cstring>
@@ -124,19 +125,84 @@ void SoundOutput::waitForEnd()
 
 // ---- AudioOutput
 
-struct AudioOutput::Playing {
-    QAudioSink *sink = nullptr;
-    PcmSource *source = nullptr;
-    QElapsedTimer started;
-    qint64 durationMs = 0;
-    bool loop = false;
-    bool ended = false;
-    quint64 id = 0;
+// Owns the audio sink of the sound playing now; lives in the output's thread.
+class SinkWorker : public QObject {
+public:
+    std::function<void(quint64)> ended; // called in the worker's thread
+
+    ~SinkWorker() override { release(); }
+
+    bool start(quint64 id, const QAudioDevice &device, const QAudioFormat &format, const QByteArray &pcm, bool loop)
+    {
+        release();
+        m_id = id;
+        m_ended = false;
+        m_source = new PcmSource(pcm, loop);
+        m_source->open(QIODevice::ReadOnly);
+        m_sink = new QAudioSink(device, format, this);
+        m_source->setParent(m_sink);
+        connect(m_sink, &QAudioSink::stateChanged, this, [this] { onState(); });
+        m_sink->start(m_source);
+        if (m_sink->error() == QAudio::OpenError || m_sink->error() == QAudio::FatalError) {
+            release();
+            return false;
+        }
+        return true;
+    }
+
+    void release()
+    {
+        if (!m_sink)
+            return;
+        QAudioSink *sink = m_sink;
+        m_sink = nullptr;
+        m_source = nullptr;
+        sink->disconnect(this);
+        sink->stop();
+        sink->deleteLater(); // we may be inside one of its own signals
+    }
+
+private:
+    void onState()
+    {
+        if (!m_sink || m_ended)
+            return;
+        const QAudio::State state = m_sink->state();
+        const bool drained = state == QAudio::IdleState && m_source->atEnd();
+        const bool broken = state == QAudio::StoppedState && m_sink->error() != QAudio::NoError;
+        // Idle with data left is an underrun: the sink pulls again by itself.
+        if (!drained && !broken)
+            return;
+        m_ended = true;
+        // All data has gone to the output, whose buffer still sounds for a
+        // moment: release the sink a second later (or at the next sound), not
+        // now, so that the end of the sound is heard.
+        const quint64 id = m_id;
+        QTimer::singleShot(1000, this, [this, id] {
+            if (m_id == id)
+                release();
+        });
+        if (ended)
+            ended(id);
+    }
+
+    QAudioSink *m_sink = nullptr;
+    PcmSource *m_source = nullptr;
+    quint64 m_id = 0;
+    bool m_ended = false;
 };
 
 AudioOutput::AudioOutput() = default;
 
-AudioOutput::~AudioOutput() { release(); }
+AudioOutput::~AudioOutput()
+{
+    if (!m_thread)
+        return;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->release(); }, Qt::BlockingQueuedConnection);
+    m_thread->quit();
+    m_thread->wait();
+    delete m_thread; // the worker went with the thread's end
+}
 
 bool AudioOutput::deviceAvailable() { return !QMediaDevices::audioOutputs().isEmpty(); }
 
@@ -182,70 +248,56 @@ bool AudioOutput::play(const SoundRequest &request)
             return fail(QStringLiteral("the audio output takes no format this sound converts to"), request.name);
     }
 
-    auto p = std::make_unique<Playing>();
-    p->id = ++m_sounds;
-    p->loop = request.loop && !pcm.isEmpty();
-    p->durationMs = parsed.wave.durationMs();
-    p->source = new PcmSource(std::move(pcm), p->loop);
-    p->source->open(QIODevice::ReadOnly);
-    p->sink = new QAudioSink(device, format);
-    connect(p->sink, &QAudioSink::stateChanged, this, &AudioOutput::onStateChanged);
-    m_playing = std::move(p);
-    m_playing->started.start();
-    m_playing->sink->start(m_playing->source);
-    if (m_playing->sink->error() == QAudio::OpenError || m_playing->sink->error() == QAudio::FatalError) {
-        release();
-        return fail(QStringLiteral("the audio output refused the sound"), request.name);
+    if (!m_thread) {
+        m_thread = new QThread;
+        m_thread->setObjectName(QStringLiteral("sound"));
+        m_worker = new SinkWorker;
+        m_worker->moveToThread(m_thread);
+        connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+        m_worker->ended = [this](quint64 id) {
+            QMetaObject::invokeMethod(this, [this, id] { onEnded(id); }, Qt::QueuedConnection);
+        };
+        m_thread->start();
     }
+    const quint64 id = ++m_sounds;
+    const bool loop = request.loop && !pcm.isEmpty();
+    bool started = false;
+    QMetaObject::invokeMethod(
+        m_worker, [&] { return m_worker->start(id, device, format, pcm, loop); }, Qt::BlockingQueuedConnection,
+        &started);
+    if (!started)
+        return fail(QStringLiteral("the audio output refused the sound"), request.name);
+    m_current = id;
+    m_loop = loop;
+    m_durationMs = parsed.wave.durationMs();
+    m_started.start();
     return true;
 }
 
-void AudioOutput::onStateChanged()
+void AudioOutput::onEnded(quint64 id)
 {
-    if (!m_playing || m_playing->ended)
-        return;
-    const QAudio::State state = m_playing->sink->state();
-    if (state == QAudio::IdleState || state == QAudio::StoppedState) {
-        // Idle: all data has gone to the output, whose buffer still sounds for a
-        // moment; the sink is released a second later (or at the next sound),
-        // not now, so that the end of the sound is heard.
-        m_playing->ended = true;
-        const quint64 id = m_playing->id;
-        QTimer::singleShot(1000, this, [this, id] {
-            if (m_playing && m_playing->id == id)
-                release();
-        });
-        emit finished();
-    }
-}
-
-void AudioOutput::release()
-{
-    if (!m_playing)
-        return;
-    std::unique_ptr<Playing> p = std::move(m_playing);
-    p->sink->disconnect(this);
-    p->sink->stop();
-    // The sink may be inside one of its own callbacks: delete both later.
-    p->source->setParent(p->sink);
-    p->sink->deleteLater();
+    if (id != m_current)
+        return; // a sound that was replaced or stopped meanwhile
+    m_current = 0;
+    emit finished();
 }
 
 void AudioOutput::stop()
 {
-    const bool wasPlaying = isPlaying();
-    release();
-    if (wasPlaying)
-        emit finished();
+    if (!m_current)
+        return;
+    m_current = 0;
+    QMetaObject::invokeMethod(m_worker, [w = m_worker] { w->release(); }, Qt::BlockingQueuedConnection);
+    emit finished();
 }
 
-bool AudioOutput::isPlaying() const { return m_playing && !m_playing->ended; }
+bool AudioOutput::isPlaying() const { return m_current != 0; }
 
 qint64 AudioOutput::remainingMs() const
 {
-    if (!isPlaying() || m_playing->loop)
+    if (!isPlaying() || m_loop)
         return 0;
-    return std::max<qint64>(0, m_playing->durationMs - m_playing->started.elapsed()) + 2000;
+    return std::max<qint64>(0, m_durationMs - m_started.elapsed()) + 2000;
 }
 
 // ---- SoundRecorder

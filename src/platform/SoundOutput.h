@@ -1,12 +1,13 @@
 #pragma once
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
-#include <memory>
+class QThread;
 
 namespace platform {
 
@@ -51,7 +52,11 @@ protected:
     virtual qint64 remainingMs() const { return 0; }
 };
 
-// Plays through Qt Multimedia's audio output (PulseAudio on Debian).
+class SinkWorker;
+
+// Plays through Qt Multimedia's audio output (PulseAudio on Debian). The audio
+// sink lives in a thread of its own, so that a screen that freezes the user
+// interface (a busy wait) does not starve the sound.
 class AudioOutput : public SoundOutput {
     Q_OBJECT
 public:
@@ -71,13 +76,16 @@ protected:
 
 private:
     bool fail(const QString &why, const QString &name);
-    void release();
-    void onStateChanged();
+    void onEnded(quint64 id);
 
-    struct Playing;
-    std::unique_ptr<Playing> m_playing;
+    QThread *m_thread = nullptr;
+    SinkWorker *m_worker = nullptr;
+    quint64 m_sounds = 0;   // sounds started, to tell one from the next
+    quint64 m_current = 0;  // the sound playing now, 0 for none
+    bool m_loop = false;
+    qint64 m_durationMs = 0;
+    QElapsedTimer m_started;
     QString m_lastError;
-    quint64 m_sounds = 0; // sounds started, to tell one from the next
     QSet<QString> m_told; // problems already written to the log, said once each
 };
 
