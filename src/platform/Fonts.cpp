@@ -7,7 +7,7 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <QFontInfo>
-#include <QRawFont>
+#include <QFileInfo>
 
 namespace platform {
 
@@ -30,11 +30,19 @@ QHash<QString, int> &ownFamilies()
     return families;
 }
 
-bool systemHas(const QString &family)
+// The system's family of that name (in the system's spelling), or an empty text.
+QString systemFamily(const QString &family)
 {
-    return !ownFamilies().contains(family.toLower())
-        && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    if (ownFamilies().contains(family.toLower()))
+        return QString();
+    for (const QString &f : QFontDatabase::families()) {
+        if (f.compare(family, Qt::CaseInsensitive) == 0)
+            return f;
+    }
+    return QString();
 }
+
+bool systemHas(const QString &family) { return !systemFamily(family).isEmpty(); }
 
 } // namespace
 
@@ -59,12 +67,15 @@ QString Fonts::releaseMessage(const QString &path)
 
 QString Fonts::add(const QString &path)
 {
-    // The family inside the file, read without registering it.
-    const QRawFont raw(path, 12);
-    const QString family = raw.isValid() ? raw.familyName() : QString();
-    if (!family.isEmpty() && systemHas(family)) {
+    // The font's name is its file name up to the first full stop. A system font
+    // of that name is used as it is; the game's fonts come from font packages
+    // that may well be installed system-wide too, under their own family names,
+    // and registering those again for the run is harmless and says nothing.
+    const QString name = QFileInfo(path).fileName().section(QLatin1Char('.'), 0, 0);
+    const QString system = name.isEmpty() ? QString() : systemFamily(name);
+    if (!system.isEmpty()) {
         say(globalMessage(path));
-        return family;
+        return system;
     }
     const int id = QFontDatabase::addApplicationFont(path);
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);

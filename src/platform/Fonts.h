@@ -25,9 +25,10 @@ public:
     // Adds the three fonts below dataPath, says which could not be added, and
     // maps the screens' family names (also the common Windows ones).
     void install(const QString &dataPath);
-    // Adds one font file for the run. A family that the system already has is
-    // not added again (the message says so); a file that is no font gives the
-    // load message. Returns the family the file holds, or an empty text.
+    // Adds one font file for the run. When the system already has a font named
+    // like the file (its name up to the first full stop), that one is used and
+    // the message says so; a file that is no font gives the load message.
+    // Returns the family to draw with, or an empty text.
     QString add(const QString &path);
     // Removes every font that add() registered; a failure is said per file.
     void removeAll();

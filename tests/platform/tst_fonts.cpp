@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
 using platform::Fonts;
@@ -88,22 +89,28 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QByteArray>("bytes"); // "-": no file at all
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("drawnWith"); // the family "Merlin" ends up with, when checked
+        QTest::addColumn<QString>("message");  // empty: none expected
+        QTest::addColumn<QString>("family");   // the screen family whose file this is
+        QTest::addColumn<QString>("drawnWith"); // the face it ends up with, when checked
         QTest::newRow("not a font") << "system/head.ttf" << QByteArray("this is a text, not a font\r\n")
-                                    << "Kunde inte ladda font: \n" << "";
-        QTest::newRow("empty file") << "system/merlinn.ttf" << QByteArray() << "Kunde inte ladda font: \n" << "";
-        QTest::newRow("missing") << "system/tt0604M_.ttf" << QByteArray("-") << "Kunde inte ladda font: \n" << "";
+                                    << "Kunde inte ladda font: \n" << "Head" << "";
+        QTest::newRow("empty file") << "system/merlinn.ttf" << QByteArray() << "Kunde inte ladda font: \n"
+                                    << "Merlin" << "";
+        QTest::newRow("missing") << "system/tt0604M_.ttf" << QByteArray("-") << "Kunde inte ladda font: \n"
+                                 << "DomCasual BT" << "";
+        // As the data builder does: a font copied from a package that the
+        // system has installed as well.
         QFile f(dejaVu);
         f.open(QIODevice::ReadOnly);
-        QTest::newRow("already installed system-wide") << "system/merlinn.ttf" << f.readAll()
-                                                       << "Fonten finns globalt: \n" << "DejaVu Sans";
+        QTest::newRow("a family the system has too") << "system/merlinn.ttf" << f.readAll() << ""
+                                                     << "Merlin" << "DejaVu Sans";
     }
     void saysWhatCouldNotBeAdded()
     {
         QFETCH(QString, file);
         QFETCH(QByteArray, bytes);
         QFETCH(QString, message);
+        QFETCH(QString, family);
         QFETCH(QString, drawnWith);
         testsupport::DataFolder data;
         writeGoodFonts(data);
@@ -113,15 +120,31 @@ private slots:
             data.writeFile(file, bytes);
         Fonts fonts;
         fonts.install(data.path());
-        QCOMPARE(testsupport::messages().size(), 1);
-        const platform::Message m = testsupport::messages().first();
-        QCOMPARE(m.kind, platform::MessageKind::Error);
-        QCOMPARE(m.text, message + path);
-        QCOMPARE(fonts.added().size(), 2); // play goes on with the other two
-        QVERIFY(!fonts.added().contains(path));
-        // A family the system has already is used from there.
+        if (message.isEmpty()) {
+            QVERIFY(testsupport::messages().isEmpty());
+            QCOMPARE(fonts.added().size(), 3);
+        } else {
+            QCOMPARE(testsupport::messages().size(), 1);
+            const platform::Message m = testsupport::messages().first();
+            QCOMPARE(m.kind, platform::MessageKind::Error);
+            QCOMPARE(m.text, message + path);
+            QCOMPARE(fonts.added().size(), 2); // play goes on with the other two
+            QVERIFY(!fonts.added().contains(path));
+        }
         if (!drawnWith.isEmpty())
-            QCOMPARE(QFontInfo(platform::font("Merlin", 12)).family(), drawnWith);
+            QCOMPARE(QFontInfo(platform::font(family, 12)).family(), drawnWith);
+    }
+
+    void aSystemFontOfTheFilesNameIsUsedAsItIs()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("dejavu sans.ttf");
+        QVERIFY(QFile::copy(dejaVu, path));
+        Fonts fonts;
+        QCOMPARE(fonts.add(path), QStringLiteral("DejaVu Sans"));
+        QCOMPARE(testsupport::messages().size(), 1);
+        QCOMPARE(testsupport::messages().first().text, QStringLiteral("Fonten finns globalt: \n") + path);
+        QVERIFY(fonts.added().isEmpty());
     }
 
     void saysWhatCouldNotBeRemoved()
