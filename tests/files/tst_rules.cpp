@@ -63,6 +63,7 @@ class TestRules : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
     FakeScreens fake;
+    platform::SoundRecorder recorder;
 
     void writeFiles(const QStringList &rules, const QStringList &helps)
     {
@@ -75,7 +76,9 @@ private slots:
     {
         platform::Stage::instance().setStageSize(800, 600);
         core::setScreens(&fake);
+        platform::SoundOutput::setInstance(&recorder);
     }
+    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
@@ -88,6 +91,7 @@ private slots:
         gameState().dataPath = folder->path();
         core::systemSettings().language = QStringLiteral("eng");
         fake.media.clear();
+        recorder.clear();
     }
 
     void filling_data()
@@ -223,14 +227,11 @@ private slots:
     void showHelpPlaysItsJingle()
     {
         writeFiles({"RTno", "N", "xx"}, {"RTadd", "Adding up", "Count on from the bigger number", "xx"});
-        platform::SoundRecorder recorder;
-        platform::SoundOutput::setInstance(&recorder);
         core::usual().setMusicSwitch(true);
         TFHelp help;
         QString shownName;
         whileShown(&help, [&] { shownName = help.nameShown(); });
         help.ShowHelp(QStringLiteral("RTadd"));
-        platform::SoundOutput::setInstance(nullptr);
         QCOMPARE(shownName, QStringLiteral("Adding up"));
         QCOMPARE(recorder.played().size(), 1);
         QVERIFY(recorder.played().first().endsWith(QStringLiteral("sound/yeahh.wav")));
