@@ -54,7 +54,24 @@ LIMITS = [
     ("helps.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "help text line"),
     ("rules.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
     ("rules.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "rules text line"),
+    ("rules.txt", "RTejretta", [1], "DomCasual BT", 27, True, 389, {}, "fixed-order notice MejRetta (397 px memo, one line)"),
+    ("geom.txt", "RTprocav", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
+    ("geom.txt", "RTproc", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
+    ("geom.txt", "RTekva", [0], "DomCasual BT", 27, True, 190, {}, "equation instruction Memo1 (198 px memo, one line)"),
 ]
+
+# The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
+# screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
+# 392 px), and the name becomes the room's title in the room's own name label.
+ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva"]
+for _key in ROOM_BLOCKS:
+    for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+        LIMITS += [
+            (_name, _key, [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+            (_name, _key, range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+            (_name, _key, range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        ]
+    LIMITS.append(("rules.txt", _key, [0], "Merlin", 27, True, 500, {"fre": 18}, "room title LRumsNamn"))
 
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
@@ -238,6 +255,9 @@ class FontMetrics:
                     glyphs[code] = glyph + code - start
         return glyphs
 
+    def has_glyph(self, ch):
+        return self.glyphs.get(ord(ch), 0) != 0
+
     def width(self, text, pixels):
         total = 0
         for ch in text:
@@ -257,7 +277,9 @@ def font_files(root, problems):
             continue
         fields = line.split("\t")
         if len(fields) >= 4:
-            files[(fields[1], False)] = [fields[3]]
+            # One file a family: a bold request gets the same face (Merlin's file is a bold cut
+            # already, and Qt's synthetic bold of the casual face keeps its advances).
+            files[(fields[1], False)] = files[(fields[1], True)] = [fields[3]]
     files.update(SYSTEM_FONTS)
     return files
 
@@ -298,6 +320,11 @@ def check_widths(root, texts, problems):
                 font = metrics(family, bold)
                 if font is None:
                     continue
+                missing = sorted(set(ch for ch in shown[k] if ch != " " and not font.has_glyph(ch)))
+                if missing:
+                    path = os.path.join("data", "text", lang, name)
+                    problems.add(f"{path}:{section.index + 2 + k}",
+                                 f"{family} has no letter for {' '.join(missing)}; the {place} would show boxes")
                 w = font.width(shown[k], size)
                 if w > width:
                     path = os.path.join("data", "text", lang, name)
@@ -358,7 +385,24 @@ def check_texts(root, problems):
             elif entries != "block" and len(section.entries) < int(entries):
                 problems.add(f"{path}:{section.index + 1}",
                              f"key {key} has {len(section.entries)} entries; the screens read {entries}")
+    check_titles(texts, problems)
     check_widths(root, texts, problems)
+
+
+def check_titles(texts, problems):
+    """Showing a help block makes its name the room's title too, so a room's help block carries
+    the same name as its rules block (only the fallback block "RTno" has a name of its own)."""
+    for lang in LANGUAGES:
+        rules = texts.get((lang, "rules.txt"), {})
+        helps = texts.get((lang, "helps.txt"), {})
+        for key in sorted(set(rules) & set(helps) - {"RTno"}):
+            rule_name = block_text(rules[key])[:1]
+            help_name = block_text(helps[key])[:1]
+            if rule_name and help_name and rule_name != help_name:
+                path = os.path.join("data", "text", lang, "helps.txt")
+                problems.add(f"{path}:{helps[key].index + 2}",
+                             f"help name '{help_name[0]}' of {key} differs from its rules name '{rule_name[0]}'; "
+                             "the help screen would rename the room")
 
 
 def compare_layout(lang, name, reference, other, blocks, problems):

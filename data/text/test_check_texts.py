@@ -81,6 +81,10 @@ FAULTS = [
      "'64': write numbers as words"),
     ("spoken sound listed without a text",
      lambda t: t.write("data/manifest/sounds.tsv", ["<lang>\\remind\tclock"]), "remind.txt missing"),
+    ("help block that renames the room",
+     lambda t: [t.write("data/text/eng/rules.txt", ["RTadd", "The Addition Room", "Add them.", "xx"]),
+                t.write("data/text/eng/helps.txt", HELPS + ["RTadd", "Adding tips", "Make a ten.", "xx"])],
+     "help name 'Adding tips' of RTadd differs from its rules name 'The Addition Room'"),
     ("carriage return in a source", lambda t: t.write("data/text/swe/helps.txt", ["RTno\r", "x\r", "xx\r"]),
      "holds a carriage return"),
 ]
@@ -117,6 +121,39 @@ class CheckTexts(unittest.TestCase):
         self.assertEqual(len(problems), 1, problems)
         self.assertIn("data/text/ger/files.txt:6: 'Speicherplatz' is", problems[0])
         self.assertIn("holds 74 px", problems[0])
+
+    def test_room_block_lines_against_their_labels(self):
+        if not os.path.exists(KAUSHAN):
+            self.skipTest("the casual face is not installed")
+        self.tree.write("data/fonts/fonts.tsv", [f"tt0604M_.ttf\tDomCasual BT\tfonts-kaushanscript\t{KAUSHAN}",
+                                                 f"merlinn.ttf\tMerlin\tfonts-kaushanscript\t{KAUSHAN}"])
+        # 384 px at 21 px: too wide for the first four text labels (370 px), fits the others (392 px)
+        wide = "Subtract the second number from the big one."
+        title = "The Room of the Long Names of King Zarethon"   # 510 px at 27 px, 453 at 24
+        self.tree.write("data/manifest/texts.tsv", MANIFEST + ["rules.txt\tRTsub\tblock\trules"])
+        for lang in check_texts.LANGUAGES:
+            self.tree.write(f"data/text/{lang}/rules.txt", ["RTsub", "Sub", "a", "b", "c", "d", wide, "xx"])
+        self.tree.write("data/text/eng/rules.txt", ["RTsub", title, wide, "xx"])
+        problems = sorted(self.tree.problems())
+        self.assertEqual(len(problems), 3, problems)
+        self.assertIn(f"data/text/eng/rules.txt:2: '{title}' is 453 px wide in DomCasual BT 24 px; "
+                      "the rules heading holds 370 px", problems[0])
+        self.assertIn(f"data/text/eng/rules.txt:2: '{title}' is 510 px wide in Merlin 27 px; "
+                      "the room title LRumsNamn holds 500 px", problems[1])
+        self.assertIn(f"data/text/eng/rules.txt:3: '{wide}' is 384 px wide", problems[2])
+
+    def test_letter_missing_in_the_font(self):
+        berenika = "/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"
+        if not os.path.exists(berenika):
+            self.skipTest("the title face is not installed")
+        self.tree.write("data/fonts/fonts.tsv", [f"merlinn.ttf\tMerlin\tfonts-klaudia-berenika\t{berenika}"])
+        self.tree.write("data/manifest/texts.tsv", MANIFEST + ["rules.txt\tRTadd\tblock\trules"])
+        for lang in check_texts.LANGUAGES:
+            self.tree.write(f"data/text/{lang}/rules.txt", ["RTadd", "Addition", "xx"])
+        self.tree.write("data/text/isl/rules.txt", ["RTadd", "Samlagning \u02dc", "xx"])
+        problems = [p for p in self.tree.problems() if "fonts" not in p.split(":")[0]]
+        self.assertEqual(problems, ["data/text/isl/rules.txt:2: Merlin has no letter for \u02dc; "
+                                    "the room title LRumsNamn would show boxes"])
 
     def test_real_sources_pass(self):
         root = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
