@@ -218,6 +218,18 @@ QImage doors()
             p.fillRect(QRectF(o.left() + inset, y - 14, o.width() - 2 * inset, 3), QColor(90, 70, 44, 200 - s * 25));
         }
     }
+    // The keys that choose too: Left arrow (or 1) and Right arrow (or 2), as caps on the floor.
+    for (int d = 0; d < 2; ++d) {
+        const QRectF cap(openings[d].center().x() - 30, 330, 60, 44);
+        p.setPen(QPen(pal::goldDark, 2));
+        p.setBrush(pal::lapis);
+        p.drawRoundedRect(cap, 7, 7);
+        p.setPen(QPen(pal::goldLight, 4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        const double dir = d == 0 ? -1 : 1;
+        const QPointF c = cap.center();
+        p.drawLine(c - QPointF(dir * 14, 0), c + QPointF(dir * 14, 0));
+        p.drawPolyline(QPolygonF{c + QPointF(dir * 4, -9), c + QPointF(dir * 14, 0), c + QPointF(dir * 4, 9)});
+    }
     drawTorch(p, QPointF(170, 110), 70, 0, 8);
     drawTorch(p, QPointF(320, 140), 60, 3, 8);
     drawTorch(p, QPointF(470, 110), 70, 5, 8);
