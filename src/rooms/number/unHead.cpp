@@ -121,6 +121,8 @@ TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
     control<Button>(this, "PBStab")->setFocusPolicy(Qt::NoFocus);
     for (Edit *e : m_edit) {
         e->setMaxLength(5);
+        // Without a frame the box holds four digits and a percent sign at the room's font.
+        e->setFrame(false);
         e->hide();
         connect(e->events(), &InputEvents::keyDown, this, &TFHead::Edit1KeyDown);
         connect(e->events(), &InputEvents::keyPress, this, &TFHead::Edit1KeyPress);
