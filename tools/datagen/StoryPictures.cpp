@@ -197,10 +197,7 @@ QImage nileScene()
     QImage img = blankImage(640, 480);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 260);
-    sky.setColorAt(0, QColor(40, 70, 140));
-    sky.setColorAt(1, QColor(240, 190, 120));
-    p.fillRect(QRectF(0, 0, 640, 260), sky);
+    fillVertical(p, QRectF(0, 0, 640, 260), QColor(40, 70, 140), QColor(240, 190, 120));
     QRadialGradient sun(QPointF(140, 200), 60);
     sun.setColorAt(0, QColor(255, 240, 190));
     sun.setColorAt(0.4, QColor(255, 200, 90));
@@ -303,10 +300,8 @@ QImage pyramidBuilt()
     QImage img = blankImage(640, 480);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, 330);
-    sky.setColorAt(0, QColor(60, 110, 190));
-    sky.setColorAt(1, QColor(240, 210, 150));
-    p.fillRect(full, sky);
+    p.fillRect(full, QColor(240, 210, 150));
+    fillVertical(p, QRectF(0, 0, 640, 330), QColor(60, 110, 190), QColor(240, 210, 150));
     drawDunes(p, QRectF(0, 300, 640, 180), 1131);
     // five tiers of eight stand; the sixth is being laid
     const double baseY = 330;
