@@ -77,31 +77,30 @@ QString HeadTasks::padded(int value, int range, bool first)
     return QString(blanks, QLatin1Char(' ')) + QString::number(value);
 }
 
-QString HeadTasks::percentOfWord(const QString &language)
-{
-    if (language == QLatin1String("dan") || language == QLatin1String("isl"))
-        return QStringLiteral("% af ");
-    if (language == QLatin1String("eng"))
-        return QStringLiteral("% of ");
-    if (language == QLatin1String("ger"))
-        return QStringLiteral("% von ");
-    if (language == QLatin1String("fre"))
-        return QStringLiteral("% de ");
-    return QStringLiteral("% av ");
-}
+namespace {
+// The words of the two percent kinds; a language not listed takes the Swedish ones.
+struct PercentWords {
+    const char *language;
+    const char *percentOf;  // "RTprocav"
+    const char *proportion; // "RTproc"
+};
+constexpr PercentWords percentWords[] = {
+    {"swe", "% av ", " av "}, {"dan", "% af ", " af "}, {"isl", "% af ", " av "},
+    {"eng", "% of ", " of "}, {"ger", "% von ", "von "}, {"fre", "% de ", " de "},
+};
 
-QString HeadTasks::proportionWord(const QString &language)
+const PercentWords &wordsOf(const QString &language)
 {
-    if (language == QLatin1String("dan"))
-        return QStringLiteral(" af ");
-    if (language == QLatin1String("eng"))
-        return QStringLiteral(" of ");
-    if (language == QLatin1String("ger"))
-        return QStringLiteral("von ");
-    if (language == QLatin1String("fre"))
-        return QStringLiteral(" de ");
-    return QStringLiteral(" av "); // Swedish, Norwegian, Icelandic and any other
+    for (const PercentWords &w : percentWords)
+        if (language == QLatin1String(w.language))
+            return w;
+    return percentWords[0];
 }
+} // namespace
+
+QString HeadTasks::percentOfWord(const QString &language) { return QString::fromLatin1(wordsOf(language).percentOf); }
+
+QString HeadTasks::proportionWord(const QString &language) { return QString::fromLatin1(wordsOf(language).proportion); }
 
 int HeadTasks::roundedQuotient(int a, int b)
 {

@@ -21,6 +21,8 @@ const QString head = QStringLiteral("Head");
 const QString merlin = QStringLiteral("Merlin");
 const FontSpec roomFont{casual, 27, true};
 const FontSpec questionFont{head, 23, true};
+// A little smaller than the room's font, so that a four-digit answer fits its box whole.
+const FontSpec boxFont{casual, 24, true};
 const QColor maroon(128, 0, 0);
 const QColor silver(192, 192, 192);
 const QColor green(0, 128, 0);
@@ -82,16 +84,16 @@ TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
         {"Label18", Kind::Label, QRect(454, 239, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
         {"Label19", Kind::Label, QRect(454, 301, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
         {"Label20", Kind::Label, QRect(454, 363, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Edit1", Kind::Edit, QRect(187, 112, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit2", Kind::Edit, QRect(187, 174, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit3", Kind::Edit, QRect(187, 236, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit4", Kind::Edit, QRect(187, 298, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit5", Kind::Edit, QRect(187, 360, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit6", Kind::Edit, QRect(453, 112, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit7", Kind::Edit, QRect(453, 174, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit8", Kind::Edit, QRect(453, 236, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit9", Kind::Edit, QRect(453, 298, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
-        {"Edit10", Kind::Edit, QRect(453, 360, 70, 40), QString(), roomFont, silver, Qt::black, "Panel1"},
+        {"Edit1", Kind::Edit, QRect(187, 112, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit2", Kind::Edit, QRect(187, 174, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit3", Kind::Edit, QRect(187, 236, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit4", Kind::Edit, QRect(187, 298, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit5", Kind::Edit, QRect(187, 360, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit6", Kind::Edit, QRect(453, 112, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit7", Kind::Edit, QRect(453, 174, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit8", Kind::Edit, QRect(453, 236, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit9", Kind::Edit, QRect(453, 298, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Edit10", Kind::Edit, QRect(453, 360, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
         // The instruction line and the fixed-order notice are sentences, so they take
         // a smaller size of the room's font than the numbers do.
         {"Memo1", Kind::Memo, QRect(6, 48, 198, 37), QString(), {casual, 15, true}, green, Qt::black, "Panel1"},
@@ -121,7 +123,7 @@ TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
     control<Button>(this, "PBStab")->setFocusPolicy(Qt::NoFocus);
     for (Edit *e : m_edit) {
         e->setMaxLength(5);
-        // Without a frame the box holds four digits and a percent sign at the room's font.
+        // Without a frame the box holds four digits or a percentage with its sign.
         e->setFrame(false);
         e->hide();
         connect(e->events(), &InputEvents::keyDown, this, &TFHead::Edit1KeyDown);

@@ -58,6 +58,20 @@ QImage picture(int w, int h, QColor c)
     return img;
 }
 
+// The width of text with every digit as wide as the widest digit of the font: the
+// most that any answer of the same length can take.
+int widest(const QFont &font, const QString &text)
+{
+    const QFontMetrics m(font);
+    int digit = 0;
+    for (char d = '0'; d <= '9'; ++d)
+        digit = std::max(digit, m.horizontalAdvance(QChar(d)));
+    int width = 0;
+    for (QChar c : text)
+        width += c.isDigit() ? digit : m.horizontalAdvance(c);
+    return width;
+}
+
 // A wrong answer for a task whose right answer is answer.
 QString wrongFor(const QString &answer) { return answer == "7" ? "8" : "7"; }
 
@@ -435,6 +449,28 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(room->edit(1)));
     }
 
+    void mouseOverTheRoomAndTheInstruction()
+    {
+        // The side panel's highlight bar leaves when the mouse moves over the room.
+        platform::Form panel(QStringLiteral("TFButts"));
+        auto *highlight = new QWidget(&panel);
+        highlight->setObjectName("MB1");
+        highlight->setGeometry(0, 36, 78, 27);
+        core::usual().setPanels(nullptr, nullptr, &panel, nullptr);
+        open("RTekva", 1, 8, 1, 0);
+        auto *image = room->findChild<platform::Image *>("Image1");
+        QTest::mouseMove(image, QPoint(300, 440));
+        QCOMPARE(highlight->y(), 500);
+        core::usual().setPanels(nullptr, nullptr, nullptr, nullptr);
+
+        // A press on the instruction line gives the answer box its focus back.
+        type("");
+        room->edit(2)->clearFocus();
+        QVERIFY(!room->edit(2)->hasFocus());
+        QTest::mousePress(room->findChild<platform::Memo *>("Memo1"), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(room->edit(2)));
+    }
+
     // Every question stands left of its answer box and every answer fits its box, in
     // every language, at the room's fonts; the pictures are written when
     // ZP_HEAD_SHOTS names a folder.
@@ -480,8 +516,9 @@ private slots:
                     const QString qLead = text.left(text.indexOf(QRegularExpression("\\S")));
                     QVERIFY2(q->x() + QFontMetrics(q->font()).horizontalAdvance(qLead) >= 0, qPrintable(text));
                     // The longest text the box can hold for this answer (a percentage with its sign).
+                    // Counted with the widest digits, so that a lucky draw cannot hide a long answer.
                     const QString typed = room->taskAnswer(i) + (id == "RTproc" ? "%" : "");
-                    const int needed = QFontMetrics(e->font()).horizontalAdvance(typed);
+                    const int needed = widest(e->font(), typed);
                     QVERIFY2(needed <= e->width() - 4,
                              qPrintable(QString("'%1' needs %2 of %3").arg(typed).arg(needed).arg(e->width())));
                     // An answer of the left column, marked, stays clear of the right column's question.
@@ -490,7 +527,7 @@ private slots:
                         platform::Label *across = room->questionLabel(i + 5);
                         const QString marked = typed + QString(std::max(1, 5 - int(typed.size())), ' ') + "R";
                         const QString lead = across->caption().left(across->caption().indexOf(QRegularExpression("\\S")));
-                        const int answerEnd = a->x() + QFontMetrics(a->font()).horizontalAdvance(marked);
+                        const int answerEnd = a->x() + widest(a->font(), marked);
                         const int questionStart = across->x() + QFontMetrics(across->font()).horizontalAdvance(lead);
                         QVERIFY2(answerEnd <= questionStart,
                                  qPrintable(QString("%1: '%2' reaches %3, '%4' starts at %5")
