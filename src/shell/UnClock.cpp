@@ -11,6 +11,7 @@
 #include "shell/core/ScreenDirectory.h"
 #include "shell/core/Unusual.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <cmath>
 
@@ -86,6 +87,12 @@ TFClock::TFClock() : Form(QStringLiteral("TFClock"))
     connect(MainTimer, &Timer::timeout, this, &TFClock::MainTimerTimer);
     connect(TTimglas, &Timer::timeout, this, &TFClock::TTimglasTimer);
     connect(PClock->events(), &InputEvents::click, this, &TFClock::PClockClick);
+    // The panel takes no keys: showing it beside a room must leave the answer box
+    // the player is typing in with the focus.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget *old, QWidget *now) {
+        if (now == this && old && old != this && old->isVisible())
+            old->setFocus(Qt::OtherFocusReason);
+    });
 
     // FormCreate: the picture face where the screen has the colours for it.
     if (core::gameState().highColour)

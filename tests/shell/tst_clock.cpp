@@ -367,6 +367,20 @@ private slots:
         QCOMPARE(!clock.PClock->isHidden(), !highColour);
     }
 
+    void showingTheClockKeepsTheFocus()
+    {
+        platform::Stage::instance().show();
+        QVERIFY(QTest::qWaitForWindowActive(&platform::Stage::instance()));
+        auto room = arithmeticRoom();
+        auto *answer = new platform::Edit(room.get());
+        answer->show();
+        answer->setFocus();
+        QVERIFY(answer->hasFocus());
+        TFClock clock;
+        clock.show();
+        QVERIFY(answer->hasFocus());
+    }
+
     void startClockClearsTheLabel()
     {
         TFClock clock;
