@@ -20,6 +20,12 @@ private slots:
     {
         QFETCH(QString, file);
         const QString path = manifest::gameDir() + QStringLiteral("/system/") + file;
+        // The game refuses a font whose family the system already has ("Fonten finns
+        // globalt"): the copy must carry a family of its own.
+        const QString family = QRawFont(path, 12).familyName();
+        QVERIFY2(!family.isEmpty(), qPrintable(path + QStringLiteral(" has no family name")));
+        QVERIFY2(!QFontDatabase::families().contains(family, Qt::CaseInsensitive),
+                 qPrintable(QStringLiteral("the system has the family %1 of %2 already").arg(family, file)));
         const int id = QFontDatabase::addApplicationFont(path);
         QVERIFY2(id >= 0, qPrintable(path + QStringLiteral(" does not load")));
         QVERIFY(!QFontDatabase::applicationFontFamilies(id).isEmpty());

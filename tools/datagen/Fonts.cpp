@@ -1,6 +1,7 @@
 #include "Fonts.h"
 
 #include "Builder.h"
+#include "FontNames.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -22,6 +23,11 @@ QByteArray &hashOfFonts()
 }
 } // namespace
 
+QByteArray gameCopy(const GameFont &font)
+{
+    return renameFontFamily(readFile(font.source), font.family, font.source);
+}
+
 QList<GameFont> readFontTable(const QString &dataDir)
 {
     const QString table = dataDir + QStringLiteral("/fonts/fonts.tsv");
@@ -32,9 +38,9 @@ QList<GameFont> readFontTable(const QString &dataDir)
         if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
             continue;
         const QStringList f = line.split(QLatin1Char('\t'));
-        if (f.size() != 4)
-            throw BuildError(QStringLiteral("%1:%2: expected file, family, package and source").arg(table).arg(n + 1));
-        GameFont font{f[0], f[1], f[2], f[3]};
+        if (f.size() != 5)
+            throw BuildError(QStringLiteral("%1:%2: expected file, role, family, package and source").arg(table).arg(n + 1));
+        GameFont font{f[0], f[1], f[2], f[3], f[4]};
         if (!QFileInfo::exists(font.source))
             throw BuildError(QStringLiteral("%1:%2: %3 is missing: install the Debian package %4 (scripts/install-deps.sh)")
                                  .arg(table)
@@ -50,9 +56,8 @@ void addFontJobs(Builder &builder, const QList<GameFont> &fonts)
     for (const GameFont &font : fonts) {
         Job job;
         job.output = QStringLiteral("system/") + font.file;
-        job.recipe = "font 1\n" + hashBytes(readFile(font.source));
-        const QString source = font.source;
-        job.make = [source](const QString &out, const QString &) { writeFile(out, readFile(source)); };
+        job.recipe = "font 2\n" + font.family.toUtf8() + '\n' + hashBytes(readFile(font.source));
+        job.make = [font](const QString &out, const QString &) { writeFile(out, gameCopy(font)); };
         builder.add(std::move(job));
     }
 }
@@ -61,7 +66,7 @@ void registerFonts(const QList<GameFont> &fonts)
 {
     QByteArray all;
     for (const GameFont &font : fonts) {
-        const QByteArray bytes = readFile(font.source);
+        const QByteArray bytes = gameCopy(font);
         all += hashBytes(bytes);
         const int id = QFontDatabase::addApplicationFontFromData(bytes);
         const QStringList fams = QFontDatabase::applicationFontFamilies(id);

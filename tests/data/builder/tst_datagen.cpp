@@ -1,6 +1,7 @@
 // The data builder's own rules: text conversion, incremental rebuilds, sound
 // recipes and the room positions the pyramid pictures are drawn from.
 #include "Builder.h"
+#include "FontNames.h"
 #include "Fonts.h"
 #include "Pyramid.h"
 #include "Sounds.h"
@@ -8,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -209,6 +211,33 @@ private slots:
         QFETCH(QString, where);
         const QString error = errorOf([&] { parseSoundRecipes(source, QStringLiteral("e.txt")); });
         QVERIFY2(error.startsWith(where), qPrintable(error));
+    }
+
+    // The game's copies of the fonts carry their own family and keep the rest.
+    void fontCopiesRenamed()
+    {
+        const QList<GameFont> fonts = readFontTable(qEnvironmentVariable("ZP_SOURCE_DIR") + QStringLiteral("/data"));
+        QCOMPARE(fonts.size(), 3);
+        for (const GameFont &font : fonts) {
+            const QByteArray original = readFile(font.source);
+            const QByteArray copy = gameCopy(font);
+            const QRawFont before(original, 20);
+            const QRawFont after(copy, 20);
+            QVERIFY2(after.isValid(), qPrintable(font.file));
+            QCOMPARE(after.familyName(), font.family);
+            QVERIFY(before.familyName() != font.family);
+            QCOMPARE(after.styleName(), before.styleName());
+            // Same outlines: every glyph of a sample keeps its advance.
+            const QList<quint32> a = before.glyphIndexesForString(QStringLiteral("Zarethon Þórður 1121"));
+            const QList<quint32> b = after.glyphIndexesForString(QStringLiteral("Zarethon Þórður 1121"));
+            QCOMPARE(a, b);
+            QCOMPARE(before.advancesForGlyphIndexes(a), after.advancesForGlyphIndexes(b));
+            // The licence record (name 13) is still in the file.
+            QVERIFY2(copy.contains(QByteArray("O\0p\0e\0n\0 \0F\0o\0n\0t", 17)) || copy.contains("Open Font"),
+                     qPrintable(font.file + QStringLiteral(" lost its licence record")));
+        }
+        const QString error = errorOf([] { renameFontFamily("not a font at all", QStringLiteral("X"), QStringLiteral("bad.ttf")); });
+        QVERIFY2(error.startsWith(QStringLiteral("bad.ttf:")), qPrintable(error));
     }
 
     // The "X" positions are the design's tables; a few checked by hand.

@@ -1,0 +1,16 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+
+namespace datagen {
+
+// A copy of an OpenType or TrueType font whose family is called `family`: the
+// naming records (family, full, unique and PostScript names) are replaced, every
+// other record (copyright, licence, designer) and every other table is kept, and
+// the checksums are made anew. The game's check for a font "already among the
+// system's fonts" compares family names, so the copies in system/ must not carry
+// the family names of the Debian packages they come from.
+// A BuildError names a file that is not a single sfnt font.
+QByteArray renameFontFamily(const QByteArray &font, const QString &family, const QString &fileName);
+
+} // namespace datagen
