@@ -39,8 +39,8 @@ QList<GameFont> readFontTable(const QString &dataDir)
             continue;
         const QStringList f = line.split(QLatin1Char('\t'));
         if (f.size() != 5)
-            throw BuildError(QStringLiteral("%1:%2: expected file, role, family, package and source").arg(table).arg(n + 1));
-        GameFont font{f[0], f[1], f[2], f[3], f[4]};
+            throw BuildError(QStringLiteral("%1:%2: expected file, role, package, source and family").arg(table).arg(n + 1));
+        GameFont font{f[0], f[1], f[4], f[2], f[3]};
         if (!QFileInfo::exists(font.source))
             throw BuildError(QStringLiteral("%1:%2: %3 is missing: install the Debian package %4 (scripts/install-deps.sh)")
                                  .arg(table)
