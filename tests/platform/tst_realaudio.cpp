@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -14,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <memory>
+#include <functional>
 
 using platform::AudioOutput;
 using platform::SoundOutput;
@@ -98,22 +97,26 @@ class TestRealAudio : public QObject {
         return path;
     }
 
-    void startRecording(QString &file)
+    // Records the null sink's monitor while play() plays through a fresh output,
+    // until the output has closed its stream, and measures the recording.
+    void record(const std::function<void(AudioOutput &)> &play, Measure &m)
     {
-        file = work.filePath(QStringLiteral("recording-%1.wav").arg(++recordings));
+        const QString file = work.filePath(QStringLiteral("recording-%1.wav").arg(++recordings));
         recorder.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A short latency: parec hands over its data in fragments of this size.
         recorder.start("parec", {"--latency-msec=50", "-d", "zp_null.monitor", "--file-format=wav", file});
         QVERIFY2(recorder.waitForStarted(5000), qPrintable(recorder.errorString()));
         QTRY_VERIFY_WITH_TIMEOUT(pactlLists("source-outputs"), 10000);
-    }
-
-    void stopRecording()
-    {
-        // The sound's last buffer has gone when the output has closed its stream.
-        QTRY_VERIFY_WITH_TIMEOUT(!pactlLists("sink-inputs"), 10000);
+        {
+            AudioOutput out;
+            play(out);
+            // The sound's last buffer has gone when the output has closed its stream.
+            QTRY_VERIFY_WITH_TIMEOUT(!pactlLists("sink-inputs"), 10000);
+        }
         recorder.terminate(); // parec finishes the wave header on SIGTERM
         QVERIFY(recorder.waitForFinished(5000));
+        m = measure(file);
+        qInfo("recorded %.2f s, RMS %.3f, audible %.2f s", m.length, m.rms, m.audible);
     }
 
 private slots:
@@ -155,18 +158,13 @@ private slots:
 
     void aToneIsHeardWhole()
     {
-        QString file;
-        startRecording(file);
-        if (QTest::currentTestFailed())
-            return;
-        AudioOutput out;
-        QSignalSpy ended(&out, &SoundOutput::finished);
-        QVERIFY2(out.playFile(tone(1.0, 440)), qPrintable(out.lastError()));
-        QVERIFY(out.isPlaying());
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
-        stopRecording();
-        const Measure m = measure(file);
-        qInfo("recorded %.2f s, RMS %.3f, audible %.2f s, %lld bytes", m.length, m.rms, m.audible, QFileInfo(file).size());
+        Measure m;
+        record([this](AudioOutput &out) {
+            QSignalSpy ended(&out, &SoundOutput::finished);
+            QVERIFY2(out.playFile(tone(1.0, 440)), qPrintable(out.lastError()));
+            QVERIFY(out.isPlaying());
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+        }, m);
         QVERIFY2(m.rms > 0.1, "the recording is silent");
         // The whole second, not cut off when the last data left the player.
         QVERIFY(m.audible > 0.9 && m.audible < 1.3);
@@ -174,58 +172,43 @@ private slots:
 
     void aFrozenScreenDoesNotStarveTheSound()
     {
-        QString file;
-        startRecording(file);
-        if (QTest::currentTestFailed())
-            return;
-        AudioOutput out;
-        QSignalSpy ended(&out, &SoundOutput::finished);
-        QVERIFY(out.playFile(tone(1.0, 440)));
-        platform::busyWaitSeconds(1.2); // no events at all meanwhile
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
-        stopRecording();
-        const Measure m = measure(file);
-        qInfo("recorded %.2f s, RMS %.3f, audible %.2f s, %lld bytes", m.length, m.rms, m.audible, QFileInfo(file).size());
+        Measure m;
+        record([this](AudioOutput &out) {
+            QSignalSpy ended(&out, &SoundOutput::finished);
+            QVERIFY(out.playFile(tone(1.0, 440)));
+            platform::busyWaitSeconds(1.2); // no events at all meanwhile
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
+        }, m);
         // One second of sound without a gap in it.
-        QVERIFY(m.audible > 0.9 && m.audible < 1.3);
         QVERIFY(m.rms > 0.1);
+        QVERIFY(m.audible > 0.9 && m.audible < 1.3);
     }
 
     void aLoopRepeatsUntilStopped()
     {
-        QString file;
-        startRecording(file);
-        if (QTest::currentTestFailed())
-            return;
-        AudioOutput out;
-        QSignalSpy ended(&out, &SoundOutput::finished);
-        QVERIFY(out.playFile(tone(0.25, 550), true));
-        QTest::qWait(1200); // real audio time: the loop must go on through it
-        QVERIFY(out.isPlaying());
-        QCOMPARE(ended.size(), 0);
-        out.stop();
-        QCOMPARE(ended.size(), 1);
-        stopRecording();
-        const Measure m = measure(file);
-        qInfo("recorded %.2f s, RMS %.3f, audible %.2f s, %lld bytes", m.length, m.rms, m.audible, QFileInfo(file).size());
+        Measure m;
+        record([this](AudioOutput &out) {
+            QSignalSpy ended(&out, &SoundOutput::finished);
+            QVERIFY(out.playFile(tone(0.25, 550), true));
+            QTest::qWait(1200); // real audio time: the loop must go on through it
+            QVERIFY(out.isPlaying());
+            QCOMPARE(ended.size(), 0);
+            out.stop();
+            QCOMPARE(ended.size(), 1);
+        }, m);
         QVERIFY(m.audible > 0.9 && m.audible < 1.8);
     }
 
     void aNewSoundEndsTheOldOne()
     {
-        QString file;
-        startRecording(file);
-        if (QTest::currentTestFailed())
-            return;
-        AudioOutput out;
-        QVERIFY(out.playFile(tone(3.0, 440)));
-        QTest::qWait(300); // real audio time
-        QVERIFY(out.playFile(tone(0.3, 660)));
-        QSignalSpy ended(&out, &SoundOutput::finished);
-        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, 5000);
-        stopRecording();
-        const Measure m = measure(file);
-        qInfo("recorded %.2f s, RMS %.3f, audible %.2f s, %lld bytes", m.length, m.rms, m.audible, QFileInfo(file).size());
+        Measure m;
+        record([this](AudioOutput &out) {
+            QVERIFY(out.playFile(tone(3.0, 440)));
+            QTest::qWait(300); // real audio time
+            QSignalSpy ended(&out, &SoundOutput::finished);
+            QVERIFY(out.playFile(tone(0.3, 660)));
+            QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 2, 5000); // the long tone's end, then the short one's
+        }, m);
         // 0.3 s of the long tone and the short one, far from the long tone's 3 s.
         QVERIFY(m.audible > 0.5 && m.audible < 1.3);
     }
