@@ -14,9 +14,15 @@ command -v montage >/dev/null || { echo "contact-sheet: montage is missing: apt-
 mapfile -t pics < <(cd "$game/pic" && find . -name '*.bmp' | sed 's|^\./||' | sort)
 args=()
 for p in "${pics[@]}"; do
-  args+=(-label "${p%.bmp}" "$game/pic/$p")
+  read -r w h < <(identify -format '%w %h\n' "$game/pic/$p")
+  if [ "$w" -gt $((h * 5)) ]; then
+    # A long frame strip: its first frames, so that they can be seen.
+    args+=(-label "${p%.bmp} (first frames)" "$game/pic/$p[$((h * 4))x${h}+0+0]")
+  else
+    args+=(-label "${p%.bmp}" "$game/pic/$p")
+  fi
 done
-# Frame strips and tall scrolls are shrunk to fit a tile; the label says which picture.
+# Pictures are shrunk to fit a tile; the label says which picture.
 montage -background '#202020' -fill '#e8d8a0' -pointsize 11 "${args[@]}" \
   -geometry '200x150>+6+6' -tile 8x "$out"
 echo "contact-sheet: ${#pics[@]} pictures in $out"
