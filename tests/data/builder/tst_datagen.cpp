@@ -151,6 +151,30 @@ private slots:
         QVERIFY(report.built.isEmpty());
     }
 
+    // Texts go to text/<lang>/ under lower-case names; spoken texts become sounds, not texts.
+    void textAndSpeechOutputs()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.path() + QStringLiteral("/data");
+        writeFile(data + QStringLiteral("/text/eng/Files.txt"), "RTtitel\nZARETHON PYRAMID\n");
+        writeFile(data + QStringLiteral("/text/isl/korr.txt"), "RTnyttrum\n\xC3\x9E\xC3\xBA\n");
+        writeFile(data + QStringLiteral("/text/eng/speech/remind.txt"), "Look at the clock!\n");
+        writeFile(data + QStringLiteral("/text/eng/notes.md"), "not a game text");
+        Builder b(dir.path() + QStringLiteral("/game"), dir.path() + QStringLiteral("/stamps"), dir.path() + QStringLiteral("/work"));
+        addTextJobs(b, data);
+        addSpeechJobs(b, data);
+        QStringList outputs;
+        for (const Job &j : b.jobs())
+            outputs << j.output;
+        outputs.sort();
+        QCOMPARE(outputs, (QStringList{"sound/eng/remind.wav", "text/eng/files.txt", "text/isl/korr.txt"}));
+        // Only the texts are run here; the spoken sound needs espeak-ng and is checked on the built folder.
+        Builder texts(dir.path() + QStringLiteral("/game"), dir.path() + QStringLiteral("/stamps"), dir.path() + QStringLiteral("/work"));
+        addTextJobs(texts, data);
+        QVERIFY(texts.run(1).errors.isEmpty());
+        QCOMPARE(readFile(dir.path() + QStringLiteral("/game/text/isl/korr.txt")), QByteArray("RTnyttrum\r\n\xDE\xFA\r\n"));
+    }
+
     void noteNames_data()
     {
         QTest::addColumn<QString>("note");
