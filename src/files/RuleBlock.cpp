@@ -6,6 +6,8 @@
 #include "shell/core/GameState.h"
 #include "shell/core/Unusual.h"
 
+#include <QKeyEvent>
+
 namespace files {
 
 using namespace platform;
@@ -55,6 +57,8 @@ RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, c
         Labels[k] = l;
     }
     Image1->loadPicture(core::usual().picturePath(QStringLiteral("zar411")));
+    // Installed after the form's own input handling, so it sees the keys first.
+    installEventFilter(this);
 
     const QString path = core::usual().textPath(fileName);
     if (!MFingerad.load(DataFiles::resolve(path))) {
@@ -94,6 +98,13 @@ bool RuleBlockScreen::fill(const QString &key)
     for (int k = 0; k < block->lines.size(); ++k)
         Labels[k]->setCaption(block->lines.at(k));
     return true;
+}
+
+bool RuleBlockScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == this && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        return true;
+    return Form::eventFilter(watched, event);
 }
 
 void RuleBlockScreen::closeOnKey(int &key)

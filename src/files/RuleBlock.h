@@ -45,6 +45,9 @@ protected:
     void emptyLabels();
     // Closes the screen and keeps the key from reaching anything else.
     void closeOnKey(int &key);
+    // A key still held from opening the screen (F1, F2) repeats: that is no
+    // request to close it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
     core::TextStore MFingerad; // the whole file, kept for the run
     platform::Image *Image1 = nullptr;

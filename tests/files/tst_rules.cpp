@@ -8,7 +8,9 @@
 #include "shell/core/ScreenDirectory.h"
 #include "shell/core/Unusual.h"
 
+#include <QApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -247,6 +249,7 @@ private slots:
         QTest::newRow("rules: a letter key") << false << "key:A" << true;
         QTest::newRow("rules: Escape") << false << "key:Esc" << true;
         QTest::newRow("rules: press on the name") << false << "LNamn" << true;
+        QTest::newRow("rules: F2 still held (repeating) stays") << false << "repeat:F2" << false;
         QTest::newRow("rules: press on a line stays") << false << "Label2" << false;
         QTest::newRow("rules: press on the picture stays") << false << "Image1" << false;
         QTest::newRow("help: F1") << true << "key:F1" << true;
@@ -267,7 +270,10 @@ private slots:
             screen = std::make_unique<TFRules>();
         bool closedByIt = false;
         whileShown(screen.get(), [&] {
-            if (target.startsWith(QLatin1String("key:"))) {
+            if (target.startsWith(QLatin1String("repeat:"))) {
+                QKeyEvent held(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier, QString(), true);
+                QApplication::sendEvent(screen.get(), &held);
+            } else if (target.startsWith(QLatin1String("key:"))) {
                 const QString k = target.mid(4);
                 const Qt::Key key = k == QLatin1String("Esc") ? Qt::Key_Escape
                     : k == QLatin1String("F1")                 ? Qt::Key_F1

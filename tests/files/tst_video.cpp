@@ -21,18 +21,6 @@ using files::PlayMovie;
 using files::TFMM;
 
 namespace {
-// A wave file of a few silent samples, enough for the sound services to accept.
-QByteArray silentWave()
-{
-    QByteArray data(64, '\0');
-    QByteArray w("RIFF");
-    const auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    const auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    w += u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) + u16(16);
-    w += "data" + u32(data.size()) + data;
-    return w;
-}
-
 // What the cinema looked like while it was up.
 struct Seen {
     bool up = false;
@@ -87,7 +75,7 @@ private slots:
         testsupport::initTest();
         core::resetGameState();
         folder = std::make_unique<testsupport::DataFolder>();
-        folder->writeFile(QStringLiteral("sound/eelong.wav"), silentWave());
+        folder->writeFile(QStringLiteral("sound/eelong.wav"), QByteArray("RIFF")); // the recorder takes the name only
         gameState().dataPath = folder->path();
         core::systemSettings().language = QStringLiteral("eng");
         core::usual().setSoundSwitch(true);

@@ -25,17 +25,6 @@ struct FakeScreens : core::ScreenDirectory {
     void startMummy() override { ++mummy; }
 };
 
-QByteArray silentWave()
-{
-    QByteArray data(64, '\0');
-    QByteArray w("RIFF");
-    const auto u32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    const auto u16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    w += u32(36 + data.size()) + "WAVEfmt " + u32(16) + u16(1) + u16(1) + u32(8000) + u32(16000) + u16(2) + u16(16);
-    w += "data" + u32(data.size()) + data;
-    return w;
-}
-
 // The clock as if it had been started this many seconds ago.
 void startedAgo(double seconds)
 {
@@ -98,7 +87,7 @@ private slots:
         for (int i = 1; i <= 14; ++i)
             picture(QStringLiteral("zar415%1").arg(i), 400, 227, QColor(i * 15, 100, 50));
         for (const char *s : {"eng/remind", "eng/timeout", "thunder", "ojojoj", "mama1"})
-            folder->writeFile(QStringLiteral("sound/%1.wav").arg(QLatin1String(s)), silentWave());
+            folder->writeFile(QStringLiteral("sound/%1.wav").arg(QLatin1String(s)), QByteArray("RIFF")); // the recorder takes the name only
         gameState().dataPath = folder->path();
         gameState().highColour = 1;
         core::systemSettings().language = QStringLiteral("eng");
