@@ -259,6 +259,10 @@ void drawMotif(QPainter &p, const QString &name, const QRectF &r, const QColor &
         svg.render(&lp, QRectF(QPointF(1, 1), target.size()));
         lp.setCompositionMode(QPainter::CompositionMode_SourceIn);
         lp.fillRect(layer.rect(), tint);
+        // The drawing's own lines show through the tint, darker.
+        lp.setCompositionMode(QPainter::CompositionMode_Multiply);
+        lp.setOpacity(0.7);
+        svg.render(&lp, QRectF(QPointF(1, 1), target.size()));
     }
     p.drawImage(target.topLeft() - QPointF(1, 1), layer);
 }
