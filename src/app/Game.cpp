@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/AppScreens.h"
+#include "app/RoomWiring.h"
 #include "app/unMain.h"
 #include "platform/Drives.h"
 #include "platform/Fonts.h"
@@ -48,6 +49,7 @@ bool Game::start()
         stage.showStage();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zarethon Pyramid"));
     core::setScreens(&m_parts->screens);
+    registerRoomScreens();
 
     // The settings: defaults, then the file over them. A file that cannot be used is
     // said once; a missing one is not.
