@@ -113,8 +113,8 @@ MovieEnd TFMM::playClip()
     video->setGeometry(PDuk->rect());
     video->setStyleSheet(QStringLiteral("background: black"));
     video->show();
+    QAudioOutput audio; // outlives the player that plays into it
     QMediaPlayer player;
-    QAudioOutput audio;
     audio.setMuted(!core::usual().soundSwitch());
     player.setAudioOutput(&audio);
     player.setVideoOutput(video);
@@ -158,6 +158,7 @@ MovieEnd TFMM::playClip()
     }
     player.stop();
     player.setVideoOutput(static_cast<QObject *>(nullptr));
+    player.setAudioOutput(nullptr);
     delete video;
     return result;
 }
