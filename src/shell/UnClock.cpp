@@ -106,7 +106,11 @@ void TFClock::showFace()
     Image1->setVisible(high);
     PClock->setVisible(!high);
     LClock->setVisible(true);
-    LClock->raise();
+    // The panel face covers the label, as a panel covers any label beneath it.
+    if (high)
+        LClock->raise();
+    else
+        PClock->raise();
 }
 
 QString TFClock::clockText() const { return LClock->caption(); }
