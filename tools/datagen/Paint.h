@@ -32,6 +32,8 @@ inline const QColor redBright{190, 50, 40};
 inline const QColor turquoise{46, 156, 149};
 inline const QColor papyrus{238, 224, 184};
 inline const QColor ink{40, 26, 16};
+inline const QColor linen{240, 236, 220};
+inline const QColor skin{150, 100, 60};
 } // namespace pal
 
 // Deterministic randomness, so that a picture is the same at every build.

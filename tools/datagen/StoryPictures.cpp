@@ -186,7 +186,7 @@ QImage pyramidEntrance()
     drawDunes(p, QRectF(0, 360, 640, 120), 116);
     drawPalm(p, QPointF(90, 390), 150);
     drawPalm(p, QPointF(560, 395), 120);
-    drawFigure(p, QPointF(230, 400), 70, QColor(240, 236, 220), QColor(150, 100, 60));
+    drawFigure(p, QPointF(230, 400), 70, pal::linen, pal::skin);
     textBand(p);
     return img;
 }
@@ -205,7 +205,7 @@ QImage nileScene()
     p.setPen(Qt::NoPen);
     p.setBrush(sun);
     p.drawEllipse(QPointF(140, 200), 60, 60);
-    drawPyramidShape(p, QPointF(470, 150), 90, 110, QColor(214, 170, 110), QColor(150, 100, 60));
+    drawPyramidShape(p, QPointF(470, 150), 90, 110, QColor(214, 170, 110), pal::skin);
     drawPyramidShape(p, QPointF(360, 200), 50, 60, QColor(200, 160, 100), QColor(140, 96, 58));
     // the far bank and the river
     fillVertical(p, QRectF(0, 255, 640, 30), QColor(170, 140, 80), QColor(120, 120, 60));
@@ -288,7 +288,7 @@ QImage pharaohOfNumbers()
         p.setBrush(pal::papyrus.darker(105 + i * 4));
         p.drawRoundedRect(QRectF(200 + i * 34, 340 + (i % 2) * 8, 30, 12), 6, 6);
     }
-    drawFigure(p, QPointF(130, 360), 250, QColor(240, 236, 220), QColor(160, 104, 60), true);
+    drawFigure(p, QPointF(130, 360), 250, pal::linen, QColor(160, 104, 60), true);
     drawTorch(p, QPointF(30, 110), 90, 1, 8);
     textBand(p);
     return img;
@@ -328,10 +328,10 @@ QImage pyramidBuilt()
         p.setBrush(pal::sandLight);
         p.setPen(QPen(pal::stoneDark, 1));
         p.drawRect(QRectF(at.x() - 12, at.y() - 18, 24, 16));
-        drawFigure(p, at + QPointF(-26, 2), 34, QColor(240, 236, 220), QColor(150, 100, 60));
+        drawFigure(p, at + QPointF(-26, 2), 34, pal::linen, pal::skin);
     }
-    drawFigure(p, QPointF(120, 400), 60, QColor(240, 236, 220), QColor(150, 100, 60));
-    drawFigure(p, QPointF(160, 404), 58, QColor(240, 236, 220), QColor(140, 92, 56));
+    drawFigure(p, QPointF(120, 400), 60, pal::linen, pal::skin);
+    drawFigure(p, QPointF(160, 404), 58, pal::linen, QColor(140, 92, 56));
     textBand(p);
     return img;
 }
@@ -410,7 +410,7 @@ QImage upAndDown()
         p.drawRect(r);
         drawText(p, r, QString::number(rooms[i]), numbers, i == 1 ? pal::ink : pal::goldLight);
     }
-    drawFigure(p, QPointF(272, 226), 62, QColor(240, 236, 220), QColor(150, 100, 60));
+    drawFigure(p, QPointF(272, 226), 62, pal::linen, pal::skin);
     // up: solved
     drawArrow(p, QPointF(450, 110), 90, 0, pal::gold);
     // down: failed
@@ -453,7 +453,7 @@ QImage roomDoor(const QString &lintel, bool explorer)
     drawTorch(p, QPointF(160, 140), 100, 1, 8);
     drawTorch(p, QPointF(480, 140), 100, 5, 8);
     if (explorer)
-        drawFigure(p, QPointF(150, 400), 200, QColor(240, 236, 220), QColor(170, 112, 66));
+        drawFigure(p, QPointF(150, 400), 200, pal::linen, QColor(170, 112, 66));
     textBand(p);
     return img;
 }
