@@ -38,7 +38,7 @@ public:
             m_render->kill();
             m_render->waitForFinished(2000);
         }
-        delete m_video;
+        delete m_video.data();
     }
 
     QString mode() const
@@ -184,7 +184,12 @@ private:
             if (m_surface)
                 m_video->setGeometry(m_surface->rect());
             m_video->hide();
-            m_player->setVideoOutput(m_video);
+            m_player->setVideoOutput(m_video.data());
+            // The screen that showed the video may close first.
+            QObject::connect(m_video, &QObject::destroyed, this, [this] {
+                if (m_player)
+                    m_player->setVideoOutput(static_cast<QObject *>(nullptr));
+            });
         }
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
             if (error == QMediaPlayer::NoError)
@@ -213,7 +218,8 @@ private:
         ensurePlayer();
         if (m_failed)
             return;
-        if (m_video) {
+        if (m_video && m_video->parentWidget()) { // never a window of its own
+            m_video->setGeometry(m_video->parentWidget()->rect());
             m_video->show();
             m_video->raise();
         }
@@ -308,7 +314,7 @@ private:
     DeviceType m_type;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
-    QVideoWidget *m_video = nullptr;
+    QPointer<QVideoWidget> m_video; // owned by the display surface once it has one
     QPointer<QWidget> m_surface;
     QProcess *m_render = nullptr;
     QString m_wavPath;

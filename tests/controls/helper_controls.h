@@ -17,5 +17,10 @@ QImage render(QWidget *widget);
 QString saveBmp(const QTemporaryDir &dir, const QString &name, const QImage &image);
 // The "missing content" warning a missing picture file gives, expected once.
 void expectMissing(const QString &what);
+// A standard MIDI file of one track: a few piano notes, `quarterMicros` per quarter
+// note (480 ticks), four quarter notes long.
+QByteArray tinyMidi(quint32 quarterMicros = 500000);
+// Writes bytes to a file in dir and returns its path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes);
 
 } // namespace helper
