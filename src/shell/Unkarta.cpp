@@ -1,0 +1,148 @@
+#include "shell/Unkarta.h"
+
+#include "controls/LblEffct.h"
+#include "platform/Controls.h"
+#include "platform/DataFiles.h"
+#include "platform/Layout.h"
+#include "platform/MessageBox.h"
+#include "platform/Time.h"
+#include "shell/GoldLabels.h"
+#include "shell/PyramidPlaces.h"
+#include "shell/core/GameState.h"
+#include "shell/core/Unusual.h"
+
+#include <QKeyEvent>
+#include <QPointer>
+
+namespace shell {
+
+using namespace platform;
+
+TFKarta::TFKarta() : Form(QStringLiteral("TFKarta"))
+{
+    setBounds(0, 0, 640, 480);
+    setColor(Qt::black);
+    setStayOnTop(true);
+    setCaption(QStringLiteral("KARTAN"));
+    const QString comic = QStringLiteral("Comic Sans MS");
+    const QColor sand(236, 216, 166);
+    buildLayout(this, {
+        {"IBild", Kind::Image, QRect(0, 0, 640, 480)},
+        {"LRoom", Kind::Label, QRect(50, 85, 290, 32), QString(), {comic, 21}, sand},
+        {"LnRoom", Kind::Label, QRect(50, 135, 120, 32), QString(), {comic, 21}, sand},
+        {"LRest", Kind::Label, QRect(346, 85, 250, 32), QString(), {comic, 21}, sand},
+        {"LClock", Kind::Label, QRect(362, 135, 160, 32), QString(), {comic, 21}, sand},
+    });
+    buildEffectLabels(this, {
+        {"LNamn", QRect(20, 6, 600, 40), "Comic Sans MS", 27, Qt::AlignHCenter | Qt::AlignTop},
+    });
+    buildLayout(this, {
+        {"LLeget", Kind::Label, QRect(0, 0, 40, 60), QStringLiteral("X"), {QStringLiteral("DomCasual BT"), 48},
+         QColor(230, 40, 30)},
+    });
+    IBild = control<Image>(this, "IBild");
+    LRoom = control<platform::Label>(this, "LRoom");
+    LnRoom = control<platform::Label>(this, "LnRoom");
+    LRest = control<platform::Label>(this, "LRest");
+    LClock = control<platform::Label>(this, "LClock");
+    LNamn = control<TLabelEffect>(this, "LNamn");
+    LNamn->setCaption(QStringLiteral("KARTAN"));
+    LLeget = control<platform::Label>(this, "LLeget");
+    LLeget->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LLeget->adjustSize();
+    LLeget->hide();
+    // A click anywhere closes the map: the labels let it through to the picture.
+    for (QWidget *w : std::initializer_list<QWidget *>{LRoom, LnRoom, LRest, LClock, LLeget})
+        w->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The title is plain on a screen of 256 colours.
+    goldLook(LNamn, core::gameState().highColour != 0);
+
+    Timer1 = new Timer(this, 1000, false);
+    connect(Timer1, &Timer::timeout, this, &TFKarta::Timer1Timer);
+    connect(events(), &InputEvents::keyDown, this, &TFKarta::FormKeyDown);
+    connect(IBild->events(), &InputEvents::mouseDown, this, &TFKarta::IBildMouseDown);
+    // Installed after the form's own input handling, so it sees the keys first.
+    installEventFilter(this);
+
+    // FormCreate
+    IBild->loadPicture(core::usual().picturePath(QStringLiteral("zar211")));
+    centre();
+}
+
+void TFKarta::showMap()
+{
+    QPointer<QWidget> screen = core::gameState().currentScreen;
+    const int top = screen ? screen->y() : 0;
+    if (screen)
+        screen->move(screen->x(), 1500);
+    auto *map = new TFKarta;
+    map->setCloseAction(CloseAction::Free);
+    map->showModal();
+    if (!screen)
+        return;
+    screen->move(screen->x(), top);
+    if (auto *form = qobject_cast<Form *>(screen.data()))
+        form->activate();
+}
+
+void TFKarta::loadTexts()
+{
+    const QString path = core::usual().textPath(QStringLiteral("files.txt"));
+    if (!MText.load(DataFiles::resolve(path))) {
+        DataFiles::reportMissing(QStringLiteral("text file"), DataFiles::normalise(path));
+        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
+        return;
+    }
+    const QString key = QStringLiteral("RTresttid");
+    if (const auto at = MText.find(key))
+        m_cursor = *at;
+    else
+        DataFiles::reportMissing(QStringLiteral("text key"), QStringLiteral("files.txt: ") + key);
+}
+
+void TFKarta::formShow()
+{
+    core::GameState &gs = core::gameState();
+    core::usual().hidePanels();
+    loadTexts();
+    LNamn->setCaption(MText.line(m_cursor));
+    LRest->setCaption(MText.line(m_cursor + 1));
+    LRoom->setCaption(MText.line(m_cursor + 2));
+    LnRoom->setCaption(QString::number(gs.roomNumber));
+    core::usual().playEffect(QStringLiteral("mysko2"));
+    if (const auto mark = roomMark(PyramidPicture::Map, gs.roomNumber)) {
+        LLeget->move(*mark);
+        LLeget->show();
+    }
+    Timer1Timer();
+    Timer1->start();
+}
+
+void TFKarta::Timer1Timer() { LClock->setCaption(remainingTimeText()); }
+
+bool TFKarta::eventFilter(QObject *watched, QEvent *event)
+{
+    // F4 held down repeats: that is the key that opened the map, not a request to close it.
+    if (watched == this && event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->isAutoRepeat())
+        return true;
+    return Form::eventFilter(watched, event);
+}
+
+void TFKarta::FormKeyDown(int &key, ShiftState shift)
+{
+    Q_UNUSED(shift);
+    key = 0;
+    close();
+}
+
+void TFKarta::IBildMouseDown() { close(); }
+
+void TFKarta::formClose(CloseAction &action)
+{
+    Q_UNUSED(action);
+    Timer1->stop();
+    IBild->clearPicture();
+    core::usual().showPanels();
+}
+
+} // namespace shell
