@@ -38,11 +38,12 @@ void TClock::paintEvent(QPaintEvent *)
     const double d = std::min(width(), height()) - 2;
     if (d < 4)
         return;
-    const double r = d / 2;
+    const double rim = std::max(1.0, d / 40);
+    const double r = (d - rim) / 2; // the rim stays inside the control
     p.translate(width() / 2.0, height() / 2.0);
 
     // The dial, with a rim a shade darker than the face.
-    p.setPen(QPen(m_faceColor.darker(170), std::max(1.0, d / 40)));
+    p.setPen(QPen(m_faceColor.darker(170), rim));
     p.setBrush(m_faceColor);
     p.drawEllipse(QPointF(0, 0), r, r);
 

@@ -345,8 +345,12 @@ const QImage &TRunLabel::drawing() const
         }
     }
     QImage picture;
-    if (m_glyphShow && !m_glyph.isNull())
+    if (m_glyphShow && !m_glyph.isNull()) {
         picture = controls::stripCell(m_glyph, m_glyphNumber, m_glyphIndex - 1);
+        // As with button pictures, the colour of the bottom-left pixel is see-through.
+        if (!picture.isNull())
+            picture = controls::withTransparentColor(picture, QColor(picture.pixel(0, picture.height() - 1)));
+    }
 
     const int gap = (!text.isNull() && !picture.isNull()) ? 4 : 0;
     const bool beside = m_glyphLayout == glLeft || m_glyphLayout == glRight;

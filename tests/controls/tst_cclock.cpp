@@ -66,7 +66,7 @@ void TestClock::drawsTheTimeAndItsSecondHand()
     c.resize(272, 272);
     c.setClkFaceColor(QColor(230, 210, 160));
     const QImage withSeconds = helper::render(&c);
-    QCOMPARE(withSeconds.pixel(136, 2), QColor(230, 210, 160).darker(170).rgb()); // the rim at twelve
+    QCOMPARE(withSeconds.pixel(136, 4), QColor(230, 210, 160).darker(170).rgb()); // the rim at twelve
     c.setSecArrow(false);
     const QImage without = helper::render(&c);
     QVERIFY(withSeconds != without);

@@ -254,7 +254,8 @@ void TestRunLabel::glyphStandsBesideTheText()
     // Picture 2 of the strip is frame 1: its mark at x = 1.
     const int top = (d.height() - 16) / 2;
     QCOMPARE(QColor::fromRgba(d.pixel(1, top)), QColor(Qt::white));
-    QCOMPARE(QColor::fromRgba(d.pixel(5, top + 5)), QColor(40, 10, 215));
+    // The picture's ground (the colour of its bottom-left pixel) is see-through.
+    QCOMPARE(qAlpha(d.pixel(5, top + 5)), 0);
     l.setGlyphLayout(glTop);
     QVERIFY(l.drawing().height() >= 16 + 4 + 20);
     l.setGlyphIndex(9);
