@@ -51,7 +51,7 @@ QImage scarabStrip(int frames, QSize cell)
         const double x = cell.width() * (0.3 + 0.4 * f / std::max(1, frames - 1));
         const double y = cell.height() - 30;
         const double legSwing = (f % 2 ? 1 : -1) * 4;
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(gold.darker(130), 3, Qt::SolidLine, Qt::RoundCap));
         for (int side : {-1, 1})
             for (int leg = -1; leg <= 1; ++leg)
                 p.drawLine(QPointF(x + leg * 8, y), QPointF(x + leg * 10 + legSwing * leg, y + side * 16));

@@ -51,27 +51,23 @@ void animate(const QString &dir)
     s.addHeading(QStringLiteral("The strip: eight frames of 90 x 90 side by side"), 52);
     const QImage sun = sunDiscStrip(8, 90);
     s.add(pictureLabel(sun), QPoint(40, 74));
+    // A control showing one frame of a strip of cells of `cell` side by side.
+    auto frameOf = [](const QImage &strip, QSize cell, int deltaX, int frame) {
+        auto *a = new TAnimate;
+        a->resize(cell);
+        a->setBitmap(strip);
+        a->setDeltaX(deltaX);
+        a->setFrame(frame);
+        return a;
+    };
     s.addHeading(QStringLiteral("The control (90 x 90, DeltaX 90) at frames 0, 2, 4 and 7; LastFrame = 7"), 190);
     int x = 40;
     for (int f : {0, 2, 4, 7}) {
-        auto *a = new TAnimate;
-        a->resize(90, 90);
-        a->setDeltaX(90);
-        a->setBitmap(sun);
-        a->setFrame(f);
-        s.add(a, QPoint(x, 214), QStringLiteral("Frame %1").arg(f));
+        s.add(frameOf(sun, QSize(90, 90), 90, f), QPoint(x, 214), QStringLiteral("Frame %1").arg(f));
         x += 120;
     }
-    auto *rev = new TAnimate;
-    rev->resize(90, 90);
-    rev->setBitmap(sun);
-    rev->setDeltaX(-90);
-    s.add(rev, QPoint(x + 20, 214), QStringLiteral("DeltaX -90: frame 0 is the last cell"));
-    auto *see = new TAnimate;
-    see->resize(90, 90);
-    see->setDeltaX(90);
-    see->setBitmap(sun);
-    see->setFrame(3);
+    s.add(frameOf(sun, QSize(90, 90), -90, 0), QPoint(x + 20, 214), QStringLiteral("DeltaX -90: frame 0 is the last cell"));
+    auto *see = frameOf(sun, QSize(90, 90), 90, 3);
     see->setColor(lapis);
     see->setTransparentColor(Qt::black);
     s.add(see, QPoint(x + 170, 214), QStringLiteral("TransparentColor black, Color lapis"));
@@ -80,12 +76,7 @@ void animate(const QString &dir)
     const QImage scarab = scarabStrip(6, QSize(130, 90));
     x = 40;
     for (int f : {0, 1, 3, 5}) {
-        auto *a = new TAnimate;
-        a->resize(130, 90);
-        a->setDeltaX(130);
-        a->setBitmap(scarab);
-        a->setFrame(f);
-        s.add(a, QPoint(x, 380), QStringLiteral("Frame %1").arg(f));
+        s.add(frameOf(scarab, QSize(130, 90), 130, f), QPoint(x, 380), QStringLiteral("Frame %1").arg(f));
         x += 160;
     }
     auto *empty = new TAnimate;
