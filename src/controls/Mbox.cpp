@@ -5,6 +5,7 @@
 #include "platform/DataFiles.h"
 #include "platform/Time.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPointer>
@@ -220,10 +221,13 @@ void TMediaBox::SwitchPicture()
         update();
         if (done >= steps)
             break;
+        if (QCoreApplication::closingDown())
+            break; // no event loop to wait in: show the end at once
         platform::waitMilliseconds(frameMilliseconds);
         if (!self || run->superseded)
             return; // freed meanwhile, or a later switch took over
     }
+    transition.advance(m_canvas, from, to, done, steps);
     m_run.reset();
     m_canvas = QImage();
     m_imageShown = target;

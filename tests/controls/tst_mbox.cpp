@@ -149,12 +149,9 @@ void TestMediaBox::hoverBoxOpensFromTheCentre()
     TMediaBox box;
     prepare(box);
     box.setTransformType(ttHorzFrCenter);
-    box.setSpeed(400); // slow enough to look at it half way
-    QImage during;
-    QTimer::singleShot(0, &box, [&] {
-        platform::waitMilliseconds(static_cast<qint64>(18 * TMediaBox::stepMilliseconds(400)));
-        during = helper::render(&box);
-    });
+    box.setSpeed(400);
+    QImage during; // the first frame of the transition
+    QTimer::singleShot(0, &box, [&] { during = helper::render(&box); });
     box.SwitchPicture();
     QVERIFY(!during.isNull());
     QCOMPARE(QColor(during.pixel(36, 15)), QColor(Qt::blue)); // the centre line is new
