@@ -40,6 +40,9 @@ int doorOfKey(int key)
     return 0;
 }
 
+// The height of the outcome line: one line of the 32-pixel hand.
+constexpr int lineHeight = 48;
+
 bool doorChosen() { return core::gameState().roomVariant == 1 || core::gameState().roomVariant == 2; }
 } // namespace
 
@@ -54,11 +57,11 @@ TFResult::TFResult() : Form(QStringLiteral("TFResult"))
     });
     const char *hand = "DomCasual BT";
     buildEffectLabels(this, {
-        {"LResultat", QRect(20, 16, 600, 41), hand, 32, Qt::AlignHCenter | Qt::AlignTop},
-        {"LRoom", QRect(32, 88, 360, 34), hand, 24},
-        {"LnRoom", QRect(32, 128, 120, 34), hand, 24},
-        {"LRest", QRect(416, 88, 210, 34), hand, 24},
-        {"LClock", QRect(416, 128, 160, 34), hand, 24},
+        {"LResultat", QRect(20, 16, 600, lineHeight), hand, 32, Qt::AlignHCenter | Qt::AlignTop},
+        {"LRoom", QRect(32, 88, 360, 36), hand, 24},
+        {"LnRoom", QRect(32, 128, 120, 36), hand, 24},
+        {"LRest", QRect(416, 88, 210, 36), hand, 24},
+        {"LClock", QRect(416, 128, 160, 36), hand, 24},
     });
     buildLayout(this, {
         {"LLeget", Kind::Label, QRect(0, 0, 40, 60), QStringLiteral("X"), {QStringLiteral("DomCasual BT"), 48},
@@ -83,7 +86,6 @@ TFResult::TFResult() : Form(QStringLiteral("TFResult"))
     Animate1->setDeltaX(81);
     Animate1->setInterval(100);
     Animate1->setLoop(true);
-    Animate1->setTransparentColor(Qt::black);
     Animate1->setAttribute(Qt::WA_TransparentForMouseEvents);
     Animate1->loadBitmap(core::usual().picturePath(QStringLiteral("torch")));
     Animate1->raise();
@@ -135,7 +137,11 @@ void TFResult::showOutcome()
     if (!shown.picture.isEmpty() && Image2->loadPicture(usual.picturePath(shown.picture)))
         Image2->show();
     LResultat->setCaption(shown.line >= 0 ? usual.textLine(gs.textCursor + shown.line) : QString());
-    LResultat->move(LResultat->x(), shown.top);
+    // A line at the torch's height stays clear of it, centred in the room to its left.
+    const QRect torch = Animate1->geometry();
+    const bool besideTorch = shown.top + lineHeight > torch.top() && shown.top < torch.bottom();
+    LResultat->setWordWrap(besideTorch);
+    LResultat->setGeometry(20, shown.top, besideTorch ? torch.left() - 30 : 600, besideTorch ? 2 * lineHeight : lineHeight);
     if (shown.showPosition)
         showPosition();
 }

@@ -34,6 +34,7 @@ struct Seen {
     bool current = false;
     QString line;
     int lineTop = -1;
+    bool lineClearOfTorch = false;
     bool picture = false;
     bool position = false;
     QPoint mark;
@@ -77,6 +78,7 @@ class TestResult : public QObject {
             seen.current = gameState().currentScreen == result.get();
             seen.line = result->LResultat->isVisible() ? result->LResultat->caption() : QString();
             seen.lineTop = result->LResultat->y();
+            seen.lineClearOfTorch = !result->LResultat->geometry().intersects(result->Animate1->geometry());
             seen.picture = result->Image2->isVisible();
             seen.position = result->LLeget->isVisible();
             seen.mark = result->LLeget->pos();
@@ -195,6 +197,7 @@ private slots:
         QVERIFY(seen.current);
         QCOMPARE(seen.line, lines.at(line));
         QCOMPARE(seen.lineTop, lineTop);
+        QVERIFY(seen.lineClearOfTorch);
         QCOMPARE(seen.picture, picture);
         QCOMPARE(seen.position, position);
         if (position) {
