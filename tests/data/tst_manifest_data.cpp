@@ -200,28 +200,52 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        for (const Entry &e : manifest::read(QStringLiteral("videos")))
-            QTest::addRow("%s", qPrintable(e.fields[0])) << e.fields[0] << e.fields[1].toInt() << e.fields[2].toInt();
+        QTest::addColumn<bool>("sound");
+        for (const Entry &e : manifest::read(QStringLiteral("videos"))) {
+            QVERIFY2(e.fields.size() >= 5 && (e.fields[3] == QLatin1String("sound") || e.fields[3] == QLatin1String("silent")),
+                     qPrintable(QStringLiteral("videos.tsv:%1: name, width, height, \"sound\" or \"silent\", who").arg(e.line)));
+            QTest::addRow("%s", qPrintable(e.fields[0]))
+                << e.fields[0] << e.fields[1].toInt() << e.fields[2].toInt() << (e.fields[3] == QLatin1String("sound"));
+        }
     }
     void videos()
     {
         QFETCH(QString, name);
         QFETCH(int, width);
         QFETCH(int, height);
+        QFETCH(bool, sound);
         const QString path = manifest::gameDir() + QStringLiteral("/movie/") + name + QStringLiteral(".avi");
         QVERIFY2(QFile::exists(path), "missing");
-        QProcess probe;
-        probe.start(QStringLiteral("ffprobe"), {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"),
-                                                QStringLiteral("v:0"), QStringLiteral("-count_frames"), QStringLiteral("-show_entries"),
-                                                QStringLiteral("stream=width,height,nb_read_frames"), QStringLiteral("-of"),
-                                                QStringLiteral("csv=p=0"), path});
-        QVERIFY2(probe.waitForFinished(60000) && probe.exitCode() == 0,
-                 qPrintable(QStringLiteral("ffprobe (package ffmpeg) cannot read it: ") + probe.readAllStandardError()));
-        const QStringList f = QString::fromLatin1(probe.readAllStandardOutput()).trimmed().split(QLatin1Char(','));
-        QCOMPARE(f.size(), 3);
+        const auto probe = [&path](const QStringList &args) {
+            QProcess p;
+            p.start(QStringLiteral("ffprobe"), QStringList{QStringLiteral("-v"), QStringLiteral("error")} + args
+                        + QStringList{QStringLiteral("-of"), QStringLiteral("csv=p=0"), path});
+            if (!p.waitForFinished(60000) || p.exitCode() != 0)
+                return QStringLiteral("ffprobe (package ffmpeg) cannot read it: ") + QString::fromLocal8Bit(p.readAllStandardError());
+            return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+        };
+        const QString video = probe({QStringLiteral("-select_streams"), QStringLiteral("v:0"), QStringLiteral("-count_frames"),
+                                     QStringLiteral("-show_entries"), QStringLiteral("stream=width,height,nb_read_frames,duration")});
+        const QStringList f = video.split(QLatin1Char(','));
+        // ffprobe writes the entries in its own order: width, height, duration, frames.
+        QVERIFY2(f.size() == 4, qPrintable(video));
         QCOMPARE(f[0].toInt(), width);
         QCOMPARE(f[1].toInt(), height);
-        QVERIFY2(f[2].toInt() >= 10, "fewer than ten frames decode");
+        QVERIFY2(f[3].toInt() >= 10, "fewer than ten frames decode");
+        // The track: 16-bit PCM that lasts as long as the picture, or none at all.
+        const QString audio = probe({QStringLiteral("-select_streams"), QStringLiteral("a"), QStringLiteral("-show_entries"),
+                                     QStringLiteral("stream=codec_name,sample_rate,nb_frames")});
+        if (!sound) {
+            QVERIFY2(audio.isEmpty(), qPrintable(QStringLiteral("a silent film has a track: ") + audio));
+            return;
+        }
+        QVERIFY2(audio.startsWith(QLatin1String("pcm_s16le,")), qPrintable(QStringLiteral("track: ") + audio));
+        // A PCM track counts its samples as frames.
+        const QStringList a = audio.split(QLatin1Char(','));
+        QVERIFY2(a.size() == 3 && a[1].toInt() > 0, qPrintable(QStringLiteral("track: ") + audio));
+        const double seconds = a[2].toDouble() / a[1].toInt();
+        QVERIFY2(std::abs(seconds - f[2].toDouble()) < 0.2,
+                 qPrintable(QStringLiteral("picture %1 s, track %2 s").arg(f[2]).arg(seconds)));
     }
 
     // Everything built is in the manifest, so that the list stays the whole truth.

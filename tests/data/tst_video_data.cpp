@@ -1,5 +1,6 @@
 // The game's films play in Qt Multimedia as the video screen plays them: the
-// player loads each film of the manifest and shows its first frames at the size listed.
+// player loads each film of the manifest and shows its first frames at the size
+// listed, and finds the sound track of the films that have one.
 #include "helper_manifest.h"
 
 #include <QMediaPlayer>
@@ -16,13 +17,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("sound");
         for (const manifest::Entry &e : manifest::read(QStringLiteral("videos")))
-            QTest::addRow("%s", qPrintable(e.fields[0])) << e.fields[0] << QSize(e.fields[1].toInt(), e.fields[2].toInt());
+            QTest::addRow("%s", qPrintable(e.fields[0]))
+                << e.fields[0] << QSize(e.fields[1].toInt(), e.fields[2].toInt()) << (e.fields.value(3) == QLatin1String("sound"));
     }
     void plays()
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
+        QFETCH(bool, sound);
         QMediaPlayer player;
         QVideoSink sink;
         player.setVideoSink(&sink);
@@ -41,6 +45,7 @@ private slots:
         QTRY_VERIFY2_WITH_TIMEOUT(frames >= 3 || !failed.isEmpty(), "no frame within 20 s", 20000);
         QVERIFY2(failed.isEmpty(), qPrintable(player.errorString()));
         QCOMPARE(shown, size);
+        QCOMPARE(player.hasAudio(), sound);
         player.stop();
     }
 };

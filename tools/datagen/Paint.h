@@ -86,4 +86,8 @@ void drawFigure(QPainter &p, QPointF feet, double height, const QColor &cloth, c
 // A mummy, standing, arms forward.
 void drawMummy(QPainter &p, QPointF feet, double height, double lean = 0.0);
 
+// A number in Egyptian hieroglyphs (coils for hundreds, heel bones for tens,
+// strokes for ones), written from `at` (its foot) to the right.
+void drawEgyptianNumeral(QPainter &p, int value, QPointF at, double size, const QColor &c);
+
 } // namespace datagen

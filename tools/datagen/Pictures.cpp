@@ -43,6 +43,7 @@ QList<PictureSpec> allPictures(const Captions &captions)
     QList<PictureSpec> all = pyramidPictures();
     all += shellPictures();
     all += storyPictures(captions);
+    all += roomPictures();
     return all;
 }
 

@@ -29,6 +29,7 @@ void writeBmp(const QImage &image, const QSize &expected, const QString &path);
 QList<PictureSpec> pyramidPictures();
 QList<PictureSpec> shellPictures();
 QList<PictureSpec> storyPictures(const Captions &captions);
+QList<PictureSpec> roomPictures();
 
 QList<PictureSpec> allPictures(const Captions &captions);
 // The data folder's pictures; the recipe of each holds the builder's own code,

@@ -74,36 +74,6 @@ void drawCartouche(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-void drawEgyptianNumeral(QPainter &p, int value, QPointF at, double size, const QColor &c)
-{
-    p.save();
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(c, size * 0.12, Qt::SolidLine, Qt::RoundCap));
-    p.setBrush(Qt::NoBrush);
-    double x = at.x();
-    const int hundreds = value / 100;
-    const int tens = value / 10 % 10;
-    const int ones = value % 10;
-    for (int i = 0; i < hundreds; ++i, x += size * 0.7) {
-        // the coil of rope: 100
-        QPainterPath coil;
-        coil.moveTo(x + size * 0.3, at.y());
-        coil.lineTo(x + size * 0.3, at.y() - size * 0.5);
-        coil.arcTo(QRectF(x, at.y() - size, size * 0.6, size * 0.6), 270, -330);
-        p.drawPath(coil);
-    }
-    for (int i = 0; i < tens; ++i, x += size * 0.55) {
-        // the heel bone: 10
-        QPainterPath arch;
-        arch.moveTo(x, at.y());
-        arch.cubicTo(x, at.y() - size * 1.1, x + size * 0.45, at.y() - size * 1.1, x + size * 0.45, at.y());
-        p.drawPath(arch);
-    }
-    for (int i = 0; i < ones; ++i, x += size * 0.25)
-        p.drawLine(QPointF(x, at.y()), QPointF(x, at.y() - size * 0.8));
-    p.restore();
-}
-
 void drawSarcophagus(QPainter &p, QPointF c, double h)
 {
     p.save();

@@ -10,11 +10,17 @@ class Builder;
 
 // Frames drawn here, encoded by ffmpeg as Motion-JPEG in AVI: Qt Multimedia's
 // GStreamer backend plays that with the stock plugins, and it stays small.
+// A sound track (a WAV file) is muxed in as 16-bit PCM when one is given.
 void encodeVideo(int frames, int fps, const std::function<QImage(int)> &frame, const QString &scratch,
-                 const QString &out);
+                 const QString &out, const QString &soundTrack = QString());
 
 // movie/alogo.avi: the logo film of the logo screen (192x144, three seconds).
 QImage logoFilmFrame(int frame, int frames);
+// movie/fires.avi: a brazier burning in a dark chamber (320x240, the video
+// screen's frame), with the crackle of its fire as the sound track.
+QImage fireFilmFrame(int frame, int fps);
+// The crackle: a low roar with sparse pops, `seconds` long, written as a WAV file.
+void writeCrackle(double seconds, const QString &scratch, const QString &out);
 void addVideoJobs(Builder &builder, const QString &dataDir);
 
 } // namespace datagen

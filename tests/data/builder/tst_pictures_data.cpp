@@ -1,7 +1,8 @@
 // Pictures whose content carries meaning, checked on the built files: the pyramid
 // pictures show a chamber wherever the map and the result screen put the "X", the
-// door picture has its doors where the result screen takes the clicks, and the
-// frame strips move.
+// door picture has its doors where the result screen takes the clicks, the frame
+// strips move, and the mental-arithmetic room's pictures let its black and red
+// writing be read.
 #include "Fonts.h"
 #include "Pyramid.h"
 
@@ -23,6 +24,16 @@ double luminance(const QImage &img, const QRect &area)
         for (int x = area.left(); x <= area.right(); ++x)
             sum += qGray(img.pixel(x, y));
     return sum / (area.width() * area.height());
+}
+
+// The share of the pixels of an area that are darker (or, with brighter, lighter) than a grey level.
+double share(const QImage &img, const QRect &area, int level, bool brighter)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            n += brighter ? qGray(img.pixel(x, y)) > level : qGray(img.pixel(x, y)) < level;
+    return double(n) / (area.width() * area.height());
 }
 
 bool lapis(QRgb c) { return qBlue(c) > qRed(c) + 25; }
@@ -94,6 +105,55 @@ private slots:
         QVERIFY2(luminance(img, QRect(312, 120, 18, 170)) > 70, "no wall between the doors");
         QVERIFY2(luminance(img, QRect(120, 210, 80, 80)) > 70, "no wall left of door 1");
         QVERIFY2(luminance(img, QRect(440, 210, 80, 80)) > 70, "no wall right of door 2");
+    }
+
+    // The mental-arithmetic room writes black questions and coloured answers over
+    // zar402 (stretched over the room, so at its own size): every place where a
+    // question, an answer box or an answer mark can stand, with the largest sideways
+    // nudges of any task kind, is light; the strip of the red room title is dark.
+    void headRoomLightUnderTasks_data()
+    {
+        QTest::addColumn<QRect>("area");
+        const int questionTops[] = {118, 180, 242, 304, 366};
+        const int editTops[] = {112, 174, 236, 298, 360};
+        for (int row = 0; row < 5; ++row) {
+            // Questions start at 34 and 297, nudged up to 30 px left (their leading blanks
+            // keep the ink a few pixels further in) and run to their answer boxes.
+            QTest::addRow("question %d", row + 1) << QRect(4, questionTops[row] - 2, 164, 28);
+            QTest::addRow("question %d", row + 6) << QRect(267, questionTops[row] - 2, 167, 28);
+            // Boxes at 187 and 453, nudged from -19 to +11, 70 wide; the marked answer runs on to 290 and 560.
+            QTest::addRow("answer %d", row + 1) << QRect(168, editTops[row], 122, 40);
+            QTest::addRow("answer %d", row + 6) << QRect(434, editTops[row], 126, 40);
+        }
+    }
+    void headRoomLightUnderTasks()
+    {
+        QFETCH(QRect, area);
+        const QImage img = picture(QStringLiteral("zar402"));
+        QCOMPARE(img.size(), QSize(640, 480));
+        QVERIFY2(luminance(img, area) > 185, qPrintable(QStringLiteral("mean grey %1").arg(luminance(img, area))));
+        // Lines of the sheet may cross a place, but nothing dark enough to be taken for writing.
+        QVERIFY2(share(img, area, 130, false) < 0.01, qPrintable(QStringLiteral("%1% dark").arg(100 * share(img, area, 130, false))));
+    }
+    void headRoomTitleOnDark()
+    {
+        const QImage img = picture(QStringLiteral("zar402"));
+        const QRect title(66, 10, 500, 31);
+        QVERIFY2(luminance(img, title) < 40, qPrintable(QStringLiteral("mean grey %1").arg(luminance(img, title))));
+        QVERIFY2(share(img, title, 70, true) == 0, "light spots behind the room title");
+        // The black boxes of the instruction line and the fixed-order notice sit on dark ground.
+        QVERIFY2(luminance(img, QRect(140, 430, 397, 30)) < 45, "the notice's place is not dark");
+    }
+
+    // zar414 is thrown about under the red questions of the timed rooms: dark all over.
+    void timedRoomReliefDark()
+    {
+        const QImage img = picture(QStringLiteral("zar414"));
+        QCOMPARE(img.size(), QSize(460, 340));
+        QVERIFY2(luminance(img, img.rect()) < 35, qPrintable(QStringLiteral("mean grey %1").arg(luminance(img, img.rect()))));
+        // Red text (grey 76) must stand out over every part of it.
+        QVERIFY2(share(img, img.rect(), 70, true) < 0.005, qPrintable(QStringLiteral("%1% as light as red text")
+                                                                        .arg(100 * share(img, img.rect(), 70, true))));
     }
 
     void stripsMove_data()
