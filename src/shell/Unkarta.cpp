@@ -24,27 +24,28 @@ TFKarta::TFKarta() : Form(QStringLiteral("TFKarta"))
     setColor(Qt::black);
     setStayOnTop(true);
     setCaption(QStringLiteral("KARTAN"));
-    const QString comic = QStringLiteral("Comic Sans MS");
-    const QColor sand(236, 216, 166);
     buildLayout(this, {
         {"IBild", Kind::Image, QRect(0, 0, 640, 480)},
-        {"LRoom", Kind::Label, QRect(50, 85, 290, 32), QString(), {comic, 21}, sand},
-        {"LnRoom", Kind::Label, QRect(50, 135, 120, 32), QString(), {comic, 21}, sand},
-        {"LRest", Kind::Label, QRect(346, 85, 250, 32), QString(), {comic, 21}, sand},
-        {"LClock", Kind::Label, QRect(362, 135, 160, 32), QString(), {comic, 21}, sand},
     });
+    // The captions stand half on the night sky, half on the sunlit stones: they
+    // carry the shadow of the title to stay readable on both.
+    const char *comic = "Comic Sans MS";
     buildEffectLabels(this, {
-        {"LNamn", QRect(20, 6, 600, 40), "Comic Sans MS", 27, Qt::AlignHCenter | Qt::AlignTop},
+        {"LNamn", QRect(20, 6, 600, 40), comic, 27, Qt::AlignHCenter | Qt::AlignTop},
+        {"LRoom", QRect(50, 85, 280, 32), comic, 21},
+        {"LnRoom", QRect(50, 135, 120, 32), comic, 21},
+        {"LRest", QRect(346, 85, 250, 32), comic, 21},
+        {"LClock", QRect(362, 135, 160, 32), comic, 21},
     });
     buildLayout(this, {
         {"LLeget", Kind::Label, QRect(0, 0, 40, 60), QStringLiteral("X"), {QStringLiteral("DomCasual BT"), 48},
          QColor(230, 40, 30)},
     });
     IBild = control<Image>(this, "IBild");
-    LRoom = control<platform::Label>(this, "LRoom");
-    LnRoom = control<platform::Label>(this, "LnRoom");
-    LRest = control<platform::Label>(this, "LRest");
-    LClock = control<platform::Label>(this, "LClock");
+    LRoom = control<TLabelEffect>(this, "LRoom");
+    LnRoom = control<TLabelEffect>(this, "LnRoom");
+    LRest = control<TLabelEffect>(this, "LRest");
+    LClock = control<TLabelEffect>(this, "LClock");
     LNamn = control<TLabelEffect>(this, "LNamn");
     LNamn->setCaption(QStringLiteral("KARTAN"));
     LLeget = control<platform::Label>(this, "LLeget");
@@ -52,10 +53,10 @@ TFKarta::TFKarta() : Form(QStringLiteral("TFKarta"))
     LLeget->adjustSize();
     LLeget->hide();
     // A click anywhere closes the map: the labels let it through to the picture.
-    for (QWidget *w : std::initializer_list<QWidget *>{LRoom, LnRoom, LRest, LClock, LLeget})
-        w->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // The title is plain on a screen of 256 colours.
-    goldLook(LNamn, core::gameState().highColour != 0);
+    LLeget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The lettering is plain on a screen of 256 colours.
+    for (TLabelEffect *l : {LNamn, LRoom, LnRoom, LRest, LClock})
+        goldLook(l, core::gameState().highColour != 0);
 
     Timer1 = new Timer(this, 1000, false);
     connect(Timer1, &Timer::timeout, this, &TFKarta::Timer1Timer);

@@ -31,10 +31,10 @@ public:
     platform::Image *IBild = nullptr;
     platform::Label *LLeget = nullptr;
     TLabelEffect *LNamn = nullptr;
-    platform::Label *LRoom = nullptr;
-    platform::Label *LnRoom = nullptr;
-    platform::Label *LRest = nullptr;
-    platform::Label *LClock = nullptr;
+    TLabelEffect *LRoom = nullptr;
+    TLabelEffect *LnRoom = nullptr;
+    TLabelEffect *LRest = nullptr;
+    TLabelEffect *LClock = nullptr;
     platform::Timer *Timer1 = nullptr;
 
 protected:

@@ -373,6 +373,7 @@ private slots:
     {
         QFETCH(QPoint, at);
         QFETCH(int, variant);
+        core::usual().setMusicSwitch(false);
         bool stayed = false;
         arriveIn(22, [&](TFResult *screen) {
             // A click on the pyramid brings up the doors, and does not choose one.
@@ -385,6 +386,8 @@ private slots:
             QCOMPARE(int(gameState().roomVariant), variant);
         });
         QCOMPARE(stayed, variant == 0);
+        // The doors were asked for once: no click reached the screen twice.
+        QCOMPARE(played().count(QStringLiteral("eng/veljveg")), 1);
     }
 
     void clickOnPictureOfOneDoorRoomCloses()

@@ -10,6 +10,8 @@
 #include "shell/PyramidPlaces.h"
 #include "shell/Unkarta.h"
 #include "shell/Unresult.h"
+#include "shell/Unrumsnr.h"
+#include "shell/core/Outcome.h"
 #include "shell/core/GameState.h"
 #include "shell/core/Unusual.h"
 
@@ -122,6 +124,29 @@ private slots:
         QVERIFY2(misses.isEmpty(), qPrintable(QStringLiteral("not on a chamber: ") + misses.join(QStringLiteral(", "))));
     }
 
+    void roomNumberPanel_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("highColour");
+        for (const char *l : {"swe", "dan", "nor", "eng", "ger", "fre", "isl"})
+            QTest::newRow(l) << QString::fromLatin1(l) << true;
+        QTest::newRow("isl, 256 colours") << QStringLiteral("isl") << false;
+    }
+    void roomNumberPanel()
+    {
+        // The widest caption, room 64, fits the plaque as the dispatcher sizes it.
+        QFETCH(QString, language);
+        QFETCH(bool, highColour);
+        gameState().highColour = highColour ? 1 : 0;
+        shell::TFRumsNr panel;
+        panel.setBounds(10, 10, 78, 28);
+        panel.show();
+        panel.setRoomCaption(core::roomWord(language) + QStringLiteral("64"));
+        const QLabel *label = panel.LRumsnr;
+        QVERIFY2(QFontMetrics(label->font()).horizontalAdvance(label->text()) <= 78, qPrintable(label->text()));
+        shoot(&panel, QStringLiteral("roomnumber-%1%2").arg(language, highColour ? QString() : QStringLiteral("-256")));
+    }
+
     void screens_data()
     {
         QTest::addColumn<QString>("language");
@@ -167,9 +192,9 @@ private slots:
         gameState().currentScreen = nullptr;
         whileModal(&context, QStringLiteral("TFKarta"), [&](platform::Form *screen) {
             auto *map = static_cast<shell::TFKarta *>(screen);
-            for (QLabel *l : {map->LRoom, map->LRest})
-                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text()) <= l->width(),
-                         qPrintable(language + QStringLiteral(": ") + l->text()));
+            for (TLabelEffect *l : {map->LNamn, map->LRoom, map->LRest})
+                QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->caption()) <= l->width() - 4,
+                         qPrintable(language + QStringLiteral(": ") + l->caption()));
             shoot(screen, QStringLiteral("map-%1").arg(language));
         });
         shell::TFKarta::showMap();
