@@ -22,9 +22,9 @@ void goldLook(TLabelEffect *label, bool effects)
     label->setDepthShadow(2);
 }
 
-void buildEffectLabels(QWidget *form, std::initializer_list<EffectLabelSpec> table)
+void buildEffectLabels(QWidget *form, std::initializer_list<EffectLabelRow> table)
 {
-    for (const EffectLabelSpec &s : table) {
+    for (const EffectLabelRow &s : table) {
         auto *label = new TLabelEffect(form);
         label->setObjectName(QString::fromLatin1(s.name));
         label->setGeometry(s.place);

@@ -9,7 +9,7 @@ class TLabelEffect;
 namespace shell {
 
 // One effect label of a screen's component table: name, place and font.
-struct EffectLabelSpec {
+struct EffectLabelRow {
     const char *name;
     QRect place;
     const char *family;
@@ -20,7 +20,7 @@ struct EffectLabelSpec {
 // Creates the effect labels of a table on form, in the journey screens' look:
 // gold letters, lit from the upper left, with a dark shadow that keeps them
 // readable over the pictures. The labels let clicks through to what lies below.
-void buildEffectLabels(QWidget *form, std::initializer_list<EffectLabelSpec> table);
+void buildEffectLabels(QWidget *form, std::initializer_list<EffectLabelRow> table);
 
 // The journey screens' look for one effect label; plain letters when the screen
 // has 256 colours or fewer.

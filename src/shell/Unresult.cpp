@@ -169,6 +169,8 @@ bool TFResult::choosingDoor() const { return Image1->isVisible(); }
 
 void TFResult::formShow()
 {
+    // Made at start-up, perhaps before the stage had its full size.
+    centre();
     core::gameState().currentScreen = this;
     LResultat->show();
 }

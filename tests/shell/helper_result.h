@@ -13,7 +13,7 @@ class SoundRecorder;
 
 namespace resulttest {
 
-// Where the design's tables put the "X" of a room, written out as they read:
+// Where the "X" of a room belongs, written out row by row apart from the game's own table:
 // the result screen's table and the map's.
 QPoint resultTable(int r);
 QPoint mapTable(int r);
