@@ -8,7 +8,9 @@
 #include "shell/core/GameState.h"
 #include "shell/core/Unusual.h"
 
+#include <QEvent>
 #include <QGuiApplication>
+#include <QPainter>
 #include <QPointer>
 #include <array>
 
@@ -55,7 +57,24 @@ constexpr int fadeSpeed = 120;
 constexpr int fadeStep = 8;
 
 const QColor lineColour(0xFF, 0xE6, 0x96);
-const QColor lineBand(0, 0, 0, 150);
+
+// A dark band under a story line, through which the picture still shows, so that
+// the letters read over bright sand as well as over the night sky.
+class LineBand : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto *w = static_cast<QWidget *>(watched);
+            QPainter p(w);
+            p.fillRect(w->rect(), QColor(0, 0, 0, 175));
+        }
+        return false;
+    }
+};
 } // namespace
 
 const StoryStep &TFIntro::storyStep(int step)
@@ -88,9 +107,9 @@ TFIntro::TFIntro() : Form(QStringLiteral("TFIntro"))
     const FontSpec lineFont{QStringLiteral("Times New Roman"), 21, true};
     buildLayout(this, {
         {"IScroll", Kind::Image, QRect(scrollLeft, scrollTop, 379, 835)},
-        {"Label1", Kind::Label, QRect(20, 382, 600, 28), QString(), lineFont, lineColour, lineBand},
-        {"Label2", Kind::Label, QRect(20, 410, 600, 28), QString(), lineFont, lineColour, lineBand},
-        {"Label3", Kind::Label, QRect(20, 438, 600, 28), QString(), lineFont, lineColour, lineBand},
+        {"Label1", Kind::Label, QRect(20, 382, 600, 28), QString(), lineFont, lineColour},
+        {"Label2", Kind::Label, QRect(20, 410, 600, 28), QString(), lineFont, lineColour},
+        {"Label3", Kind::Label, QRect(20, 438, 600, 28), QString(), lineFont, lineColour},
         {"MTryck", Kind::Edit, QRect(0, 0, 0, 0)},
     });
     MB1 = new TMediaBox(this);
@@ -106,8 +125,11 @@ TFIntro::TFIntro() : Form(QStringLiteral("TFIntro"))
     Label1 = control<platform::Label>(this, "Label1");
     Label2 = control<platform::Label>(this, "Label2");
     Label3 = control<platform::Label>(this, "Label3");
+    auto *band = new LineBand(this);
     for (platform::Label *l : {Label1, Label2, Label3}) {
         l->setAlignment(Qt::AlignCenter);
+        // A dark band under the letters, through which the picture still shows.
+        l->installEventFilter(band);
         l->hide();
     }
     MTryck = control<Edit>(this, "MTryck");

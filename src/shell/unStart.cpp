@@ -8,6 +8,7 @@
 #include "shell/core/GameState.h"
 #include "shell/core/Unusual.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 
 namespace shell {
@@ -25,6 +26,10 @@ const QColor captionGold(0xE8, 0xC8, 0x70);
 constexpr int revealSpeed = 89;
 constexpr int pressSpeed = 37;
 constexpr int revealStep = 8;
+
+constexpr int captionSize = 17;
+constexpr int minCaptionSize = 12;
+constexpr int captionGap = 10;
 
 // The frames of the emblem that build it are shown slowly, the gleam fast.
 constexpr int lastSlowFrame = 23;
@@ -58,8 +63,10 @@ TFStart::TFStart() : Form(QStringLiteral("TFStart"))
     buildLayout(this, {
         {"LTitelBack", Kind::Label, QRect(0, 108, 640, 56), QString(), {merlin, 37}, grey},
         {"LTitel", Kind::Label, QRect(0, 110, 640, 56), QString(), {merlin, 37}, maroon},
-        {"LStoryCaption", Kind::Label, QRect(232, 331, 88, 24), QString(), {merlin, 17}, captionGold},
-        {"LFastCaption", Kind::Label, QRect(318, 331, 88, 24), QString(), {merlin, 17}, captionGold},
+        // Wider than the buttons, centred under them: a long word may reach into the
+        // gap as long as it keeps clear of the other caption.
+        {"LStoryCaption", Kind::Label, QRect(216, 331, 120, 24), QString(), {merlin, captionSize}, captionGold},
+        {"LFastCaption", Kind::Label, QRect(302, 331, 120, 24), QString(), {merlin, captionSize}, captionGold},
         {"mStart", Kind::Edit, QRect(0, 0, 0, 0)},
         {"LVersion1", Kind::Label, QRect(150, 436, 340, 16), QString(), {QStringLiteral("Arial"), 11}, grey},
         {"LabelPath", Kind::Label, QRect(8, 462, 624, 16), QString(), {QStringLiteral("Arial"), 11}, grey},
@@ -75,6 +82,9 @@ TFStart::TFStart() : Form(QStringLiteral("TFStart"))
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         l->hide();
     }
+    // The smaller French title stays on the same line as the others.
+    LTitelBack->setAlignment(Qt::AlignCenter);
+    LTitel->setAlignment(Qt::AlignCenter);
     mStart->hide();
 
     MBStory = new TMediaBox(this);
@@ -203,9 +213,26 @@ void TFStart::showTitles()
     LTitel->setCaption(title);
     LStoryCaption->setCaption(usual.textLine(at + 1));
     LFastCaption->setCaption(usual.textLine(at + 2));
+    fitCaptions();
     for (platform::Label *l : {LTitelBack, LTitel, LStoryCaption, LFastCaption})
         l->show();
     LTitel->raise();
+}
+
+void TFStart::fitCaptions()
+{
+    // Two words side by side must not read as one ("Die Sage Spielen"): the
+    // captions get smaller until a clear gap parts them.
+    const int between = LFastCaption->geometry().center().x() - LStoryCaption->geometry().center().x();
+    for (int size = captionSize; size >= minCaptionSize; --size) {
+        const FontSpec spec{QStringLiteral("Merlin"), size};
+        const QFontMetrics m(makeFont(spec));
+        const int halves = (m.horizontalAdvance(LStoryCaption->caption()) + m.horizontalAdvance(LFastCaption->caption()) + 1) / 2;
+        LStoryCaption->setFontSpec(spec);
+        LFastCaption->setFontSpec(spec);
+        if (between - halves >= captionGap)
+            return;
+    }
 }
 
 void TFStart::pressButton(TMediaBox *box) { switchBox(box, ttflash, pressSpeed); }

@@ -58,6 +58,7 @@ protected:
 
 private:
     void showTitles();
+    void fitCaptions();
     void pressButton(TMediaBox *box);
     void leave(int room);
 
