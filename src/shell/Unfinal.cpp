@@ -23,6 +23,7 @@ constexpr int lineCount = 6;
 constexpr int lineLeft = 20;
 constexpr int lineWidth = 600;
 constexpr int lineHeight = 36;
+constexpr int lineSpacing = 32;
 constexpr int linePixels = 28;
 // Pictures fade in sixteen blends, seventeen frames with the first.
 constexpr int fadeSize = 16;
@@ -170,11 +171,11 @@ void TFFinal::showGroup(int group, Lines where)
         lines.removeLast();
     // On black the lines stand in the middle; over a chamber they rest on its
     // dark floor, below the pictures' walls.
-    const int height = int(lines.size()) * lineHeight;
-    const int top = where == Lines::Middle ? (480 - height) / 2 : 470 - height;
+    const int height = int(lines.size()) * lineSpacing;
+    const int top = where == Lines::Middle ? (480 - height) / 2 : 472 - height;
     for (int i = 0; i < lineCount; ++i) {
         TLabelEffect *label = labels.at(i);
-        label->setGeometry(lineLeft, top + i * lineHeight, lineWidth, lineHeight);
+        label->setGeometry(lineLeft, top + i * lineSpacing, lineWidth, lineHeight);
         label->setCaption(lines.value(i));
         label->setVisible(i < lines.size() && !lines.at(i).isEmpty());
         label->raise();

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "helper_final.h"
 #include "controls/LblEffct.h"
 #include "controls/Mbox.h"
 #include "platform/Controls.h"
@@ -16,12 +17,12 @@
 #include <QImage>
 #include <QPointer>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
-#include <functional>
 #include <memory>
 
 using core::gameState;
+using finaltest::TimeJumps;
+using finaltest::Watch;
 using shell::TFFinal;
 
 namespace {
@@ -31,30 +32,6 @@ struct FakeScreens : core::ScreenDirectory {
     int mummy = 0;
     void endProgram() override { ++ended; }
     void startMummy() override { ++mummy; }
-};
-
-// Game time moved forward a tenth of a second at every real millisecond, on top
-// of the fast speed: the slow fades and the long waits of the shows pass at once.
-struct TimeJumps {
-    QTimer timer;
-    TimeJumps()
-    {
-        timer.setInterval(1);
-        QObject::connect(&timer, &QTimer::timeout, [] { platform::TimeSource::instance().advance(100); });
-        timer.start();
-    }
-};
-
-// Calls probe at every turn of the event loop while it lives (also inside the
-// screens' waits and fades), so that a test sees every state of a show.
-struct Watch {
-    QTimer timer;
-    explicit Watch(const std::function<void()> &probe)
-    {
-        timer.setInterval(0);
-        QObject::connect(&timer, &QTimer::timeout, probe);
-        timer.start();
-    }
 };
 
 // One line per state of the screen: picture, visible lines, and the scroll.
