@@ -86,6 +86,7 @@ private slots:
         QCOMPARE(button.MB1->picture2().size(), button.MB1->size());
 
         button.show();
+        button.setMedia(1); // the face of the button while the column is out
         column.show();
         column.placePanel();
         column.LabelMouseMove(4);
