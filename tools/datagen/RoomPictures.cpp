@@ -150,6 +150,23 @@ QImage headChamber()
     return img;
 }
 
+// The star of the tomb ceilings, its points `radius` from the centre, pointing up.
+QPainterPath fivePointedStar(QPointF c, double radius)
+{
+    QPainterPath star;
+    for (int k = 0; k < 10; ++k) {
+        const double a = -M_PI / 2 + k * M_PI / 5;
+        const double rad = k % 2 ? radius * 0.4 : radius;
+        const QPointF pt = c + QPointF(std::cos(a) * rad, std::sin(a) * rad);
+        if (k == 0)
+            star.moveTo(pt);
+        else
+            star.lineTo(pt);
+    }
+    star.closeSubpath();
+    return star;
+}
+
 // The timed room's relief (460 x 340): a tomb ceiling at night, the sky goddess's
 // stars and the sun's boat sailing through the twelve hours. The room writes its
 // tasks in red over it wherever the hourglass throws it, so the whole relief is
@@ -173,32 +190,15 @@ QImage nightRelief()
         const QRectF cell(6 + i * hourW, 6, hourW, 26);
         p.setPen(QPen(dimGold, 1));
         p.drawRect(cell);
-        QPainterPath star;
-        const QPointF c = cell.center();
-        for (int k = 0; k < 10; ++k) {
-            const double a = -M_PI / 2 + k * M_PI / 5;
-            const double rad = k % 2 ? 3.2 : 8.0;
-            const QPointF pt = c + QPointF(std::cos(a) * rad, std::sin(a) * rad);
-            k == 0 ? star.moveTo(pt) : star.lineTo(pt);
-        }
-        star.closeSubpath();
-        p.fillPath(star, i % 2 ? dimGold : QColor(78, 60, 24));
+        p.fillPath(fivePointedStar(cell.center(), 8.0), i % 2 ? dimGold : QColor(78, 60, 24));
     }
     // A ceiling of small five-pointed stars in rows, as painted in the tombs.
     Dice dice(4140);
     for (double y = 50; y < h - 60; y += 30) {
         const double shift = (int(y) / 30) % 2 ? 15 : 0;
         for (double x = 20 + shift; x < w - 14; x += 30) {
-            QPainterPath star;
             const QPointF c(x + dice.real(-1, 1), y + dice.real(-1, 1));
-            for (int k = 0; k < 10; ++k) {
-                const double a = -M_PI / 2 + k * M_PI / 5;
-                const double rad = k % 2 ? 1.6 : 4.0;
-                const QPointF pt = c + QPointF(std::cos(a) * rad, std::sin(a) * rad);
-                k == 0 ? star.moveTo(pt) : star.lineTo(pt);
-            }
-            star.closeSubpath();
-            p.fillPath(star, QColor(66 + dice.integer(0, 18), 56, 24));
+            p.fillPath(fivePointedStar(c, 4.0), QColor(66 + dice.integer(0, 18), 56, 24));
         }
     }
     // The sun's boat at the bottom, the red disc in it.
