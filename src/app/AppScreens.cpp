@@ -1,11 +1,98 @@
 #include "app/AppScreens.h"
 
+#include "files/Unmm.h"
+#include "files/Unrules.h"
+#include "files/unHelp.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
+#include "shell/UnClock.h"
+#include "shell/Unkarta.h"
+#include "shell/Unresult.h"
+#include "shell/Unfinal.h"
+#include "shell/Unrumsnr.h"
+#include "shell/unButt.h"
+#include "shell/unButts.h"
 
 #include <QCoreApplication>
 
 namespace app {
+
+void AppScreens::showHelp(const QString &key)
+{
+    if (help)
+        help->ShowHelp(key);
+}
+
+void AppScreens::showRules(const QString &key, bool openedByRoom)
+{
+    if (rules)
+        rules->ShowRules(key, openedByRoom);
+}
+
+void AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
+{
+    files::PlayMovie(name, title, sound, size);
+}
+
+void AppScreens::showMap() { shell::TFKarta::showMap(); }
+
+void AppScreens::showResult()
+{
+    if (result)
+        result->showResult();
+    else
+        core::ScreenDirectory::showResult();
+}
+
+void AppScreens::setRoomNumberCaption(const QString &caption)
+{
+    if (roomNumber)
+        roomNumber->setRoomCaption(caption);
+}
+
+void AppScreens::setSidePanelMedia(int state)
+{
+    if (sideButton)
+        sideButton->setMedia(state);
+}
+
+bool AppScreens::sidePanelShown() const { return sideButton && sideButton->sidePanelShown(); }
+
+void AppScreens::placeSidePanel()
+{
+    if (sidePanel)
+        sidePanel->placePanel();
+}
+
+void AppScreens::stepSidePanelHighlight()
+{
+    if (sidePanel)
+        sidePanel->releaseHighlight();
+}
+
+void AppScreens::startFinal() { shell::TFFinal::finalChamber(); }
+
+void AppScreens::startHourglass()
+{
+    if (clock)
+        clock->startHourglass();
+}
+
+void AppScreens::stopHourglass()
+{
+    if (clock)
+        clock->stopHourglass();
+}
+
+void AppScreens::startClock()
+{
+    if (clock)
+        clock->startClock();
+    else
+        core::ScreenDirectory::startClock();
+}
+
+void AppScreens::startMummy() { shell::TFFinal::mummyScene(); }
 
 void AppScreens::endProgram()
 {

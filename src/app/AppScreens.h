@@ -1,12 +1,52 @@
 #pragma once
 #include "shell/core/ScreenDirectory.h"
 
+#include <QPointer>
+
+namespace files {
+class TFRules;
+class TFHelp;
+} // namespace files
+namespace shell {
+class TFClock;
+class TFResult;
+class TFRumsNr;
+class TFButt;
+class TFButts;
+class TFBack;
+} // namespace shell
+
 namespace app {
 
 // The screen directory of the real game: each operation is wired to its screen as
 // the screens come into being.
 class AppScreens : public core::ScreenDirectory {
 public:
+    // The whole-run screens, once created.
+    QPointer<files::TFRules> rules;
+    QPointer<files::TFHelp> help;
+    QPointer<shell::TFClock> clock;
+    QPointer<shell::TFResult> result;
+    QPointer<shell::TFRumsNr> roomNumber;
+    QPointer<shell::TFButt> sideButton;
+    QPointer<shell::TFButts> sidePanel;
+    QPointer<shell::TFBack> back;
+
+    void showHelp(const QString &key) override;
+    void showRules(const QString &key, bool openedByRoom) override;
+    void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
+    void showMap() override;
+    void showResult() override;
+    void setRoomNumberCaption(const QString &caption) override;
+    void setSidePanelMedia(int state) override;
+    bool sidePanelShown() const override;
+    void placeSidePanel() override;
+    void stepSidePanelHighlight() override;
+    void startFinal() override;
+    void startHourglass() override;
+    void stopHourglass() override;
+    void startClock() override;
+    void startMummy() override;
     void endProgram() override;
 };
 

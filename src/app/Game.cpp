@@ -3,6 +3,14 @@
 #include "app/AppScreens.h"
 #include "app/RoomWiring.h"
 #include "app/unMain.h"
+#include "files/Unrules.h"
+#include "files/unHelp.h"
+#include "shell/UnClock.h"
+#include "shell/Unresult.h"
+#include "shell/Unback.h"
+#include "shell/Unrumsnr.h"
+#include "shell/unButt.h"
+#include "shell/unButts.h"
 #include "platform/Drives.h"
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
@@ -85,8 +93,26 @@ bool Game::start()
         return false;
 
     m_parts->fonts.install(core::gameState().dataPath);
-    core::usual(); // the services form
+    createWholeRunScreens();
     return true;
+}
+
+void Game::createWholeRunScreens()
+{
+    // In this order: each reads its texts and chooses its pictures when it is made,
+    // so after the data folder, the language and the colour depth are known.
+    core::usual();
+    AppScreens &screens = m_parts->screens;
+    screens.roomNumber = new shell::TFRumsNr;
+    screens.rules = new files::TFRules;
+    screens.help = new files::TFHelp;
+    screens.result = new shell::TFResult;
+    screens.clock = new shell::TFClock;
+    screens.sideButton = new shell::TFButt;
+    screens.sidePanel = new shell::TFButts;
+    screens.back = new shell::TFBack;
+    screens.back->showBehind();
+    core::usual().setPanels(screens.clock, screens.roomNumber, screens.sidePanel, screens.sideButton);
 }
 
 void Game::begin()

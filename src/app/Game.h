@@ -32,6 +32,8 @@ public:
     static Options defaultOptions();
 
 private:
+    void createWholeRunScreens();
+
     Options m_options;
     TFMain *m_main = nullptr;
     struct Parts;

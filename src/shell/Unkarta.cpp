@@ -9,6 +9,7 @@
 #include "shell/GoldLabels.h"
 #include "shell/PyramidPlaces.h"
 #include "shell/core/GameState.h"
+#include "shell/core/ScreenDirectory.h"
 #include "shell/core/Unusual.h"
 
 #include <QKeyEvent>
@@ -144,6 +145,7 @@ void TFKarta::formClose(CloseAction &action)
     Timer1->stop();
     IBild->clearPicture();
     core::usual().showPanels();
+    core::screens().stepSidePanelHighlight();
 }
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "platform/Controls.h"
 #include "platform/Layout.h"
 #include "shell/core/GameState.h"
+#include "shell/core/ScreenDirectory.h"
 #include "shell/core/Unusual.h"
 
 #include <QPointer>
@@ -53,19 +54,9 @@ void TFRumsNr::setRoomCaption(const QString &caption)
 
 QString TFRumsNr::roomCaption() const { return LRumsnr->caption(); }
 
-std::function<void()> &TFRumsNr::aboutBox()
-{
-    static std::function<void()> open;
-    return open;
-}
-
-void TFRumsNr::setAboutBox(std::function<void()> open) { aboutBox() = std::move(open); }
-
 void TFRumsNr::PRumsnrMouseDown()
 {
-    if (!aboutBox())
-        return;
-    aboutBox()();
+    core::screens().showAbout();
     // The about box is modal; the screen that was in front may have gone meanwhile.
     QPointer<QWidget> screen = core::gameState().currentScreen;
     if (auto *form = qobject_cast<Form *>(screen.data()))

@@ -22,17 +22,11 @@ public:
     void setRoomCaption(const QString &caption);
     QString roomCaption() const;
 
-    // What a click opens: the about box, once the app has one to hand in.
-    static void setAboutBox(std::function<void()> open);
-
     void PRumsnrMouseDown();
 
     platform::Image *Image1 = nullptr;   // the plaque, on screens with many colours
     platform::Panel *PRumsnr = nullptr;  // the grey caption, on 256-colour screens
     platform::Label *LRumsnr = nullptr;
-
-private:
-    static std::function<void()> &aboutBox();
 };
 
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "platform/Stage.h"
 #include "shell/Unrumsnr.h"
 #include "shell/core/GameState.h"
+#include "shell/core/ScreenDirectory.h"
 
 #include <QImage>
 #include <QTest>
@@ -14,9 +15,22 @@ using core::gameState;
 using shell::TFRumsNr;
 using namespace resulttest;
 
+namespace {
+// Counts the about boxes asked for; the box itself takes the focus, as a modal one does.
+struct AboutScreens : core::ScreenDirectory {
+    std::function<void()> onAbout;
+    void showAbout() override
+    {
+        if (onAbout)
+            onAbout();
+    }
+};
+} // namespace
+
 class TestRumsNr : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
+    AboutScreens screens;
 
 private slots:
     void initTestCase() { platform::Stage::instance().setStageSize(800, 600); }
@@ -30,7 +44,11 @@ private slots:
         QVERIFY(plaque.save(folder->path() + QStringLiteral("pic/zar405.bmp")));
         gameState().dataPath = folder->path();
     }
-    void cleanup() { TFRumsNr::setAboutBox({}); }
+    void cleanup()
+    {
+        screens.onAbout = {};
+        core::setScreens(nullptr);
+    }
 
     void faceFollowsColourDepth_data()
     {
@@ -78,10 +96,11 @@ private slots:
         panel.setBounds(635, 67, 78, 28);
         panel.show();
         int opened = 0;
-        TFRumsNr::setAboutBox([&] {
+        core::setScreens(&screens);
+        screens.onAbout = [&] {
             ++opened;
             panel.setFocus(); // as a modal box takes the focus away from the room
-        });
+        };
         clickAt(&panel, at);
         QCOMPARE(opened, 1);
         QVERIFY(room.hasFocus());

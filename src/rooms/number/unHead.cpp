@@ -343,7 +343,7 @@ void TFHead::Memo1MouseDown()
 
 void TFHead::LRumsNamnMouseDown()
 {
-    core::screens().playMovie(QStringLiteral("fires"));
+    core::screens().playMovie(QStringLiteral("fires"), QStringLiteral("The Fire"), QStringLiteral("eelong"), 1);
     Memo1MouseDown();
 }
 

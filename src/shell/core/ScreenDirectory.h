@@ -18,7 +18,13 @@ public:
     // 'S' save, 'H' fetch, 'B' change player, 'E' exit.
     virtual void showPlayerFile(char mode) { (void)mode; }
     virtual void showInformation() {}
-    virtual void playMovie(const QString &name) { (void)name; }
+    virtual void showAbout() {}
+    // A clip of the movie folder with its heading title, a sound played beside it and
+    // the size option of the video screen.
+    virtual void playMovie(const QString &name, const QString &title, const QString &sound, int size)
+    {
+        (void)name; (void)title; (void)sound; (void)size;
+    }
 
     // The screens the dispatcher opens between rooms.
     virtual void showStart() {}
@@ -41,6 +47,8 @@ public:
     // and re-placing it after the screens have slid.
     virtual void setSidePanelMedia(int state) { (void)state; }
     virtual bool sidePanelShown() const { return false; }
+    // Steps the side panel's highlight once (as the map does when it closes).
+    virtual void stepSidePanelHighlight() {}
     virtual void placeSidePanel() {}
 
     // The endings: the final chamber, and the mummy scene when the time is up.

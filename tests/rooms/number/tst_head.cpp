@@ -32,7 +32,7 @@ struct FakeScreens : core::ScreenDirectory {
         gameState().roomTitle = "Hall of " + key;
     }
     void showHelp(const QString &key) override { calls << "help " + key; }
-    void playMovie(const QString &name) override { calls << "movie " + name; }
+    void playMovie(const QString &name, const QString &, const QString &, int) override { calls << "movie " + name; }
     void startHourglass() override
     {
         // The clock places itself beside the room, so the room is in place and in front.

@@ -18,10 +18,16 @@ class TestStartup : public QObject {
     Q_OBJECT
     std::unique_ptr<QTemporaryDir> dir;
 
-    QString folder(const QString &name, bool withPic = false)
+    // A folder; withData makes it a data folder by linking in the built game's data.
+    QString folder(const QString &name, bool withData = false)
     {
         const QString p = dir->path() + "/" + name + "/";
-        QDir().mkpath(withPic ? p + "pic" : p);
+        QDir().mkpath(p);
+        if (withData) {
+            const QString game = qEnvironmentVariable("ZP_GAME_DIR");
+            for (const char *sub : {"pic", "text", "sound", "movie", "system"})
+                QFile::link(game + "/" + sub, p + sub);
+        }
         return p;
     }
     Game::Options options()
@@ -138,4 +144,4 @@ private slots:
 };
 
 QTEST_MAIN(TestStartup)
-#include "tst_startup.moc"
+#include "tst_startup_data.moc"
