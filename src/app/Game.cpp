@@ -48,7 +48,17 @@ Game::Options Game::defaultOptions()
 
 Game::Game(Options options) : m_options(std::move(options)), m_parts(std::make_unique<Parts>(m_options)) {}
 
-Game::~Game() = default;
+Game::~Game()
+{
+    // The whole-run screens go with the run (a test may start another one).
+    AppScreens &screens = m_parts->screens;
+    for (QWidget *w : std::initializer_list<QWidget *>{screens.roomNumber, screens.rules, screens.help, screens.result,
+                                                       screens.clock, screens.sideButton, screens.sidePanel,
+                                                       screens.back, m_main})
+        delete w;
+    core::usual().setPanels(nullptr, nullptr, nullptr, nullptr);
+    core::setScreens(nullptr);
+}
 
 bool Game::start()
 {

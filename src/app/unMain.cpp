@@ -33,7 +33,7 @@ bool TFMain::FormCreate(const DataFolderSearch &search, bool highColour)
     return true;
 }
 
-void TFMain::formActivate()
+void TFMain::FormActivate()
 {
     core::GameState &gs = gameState();
     gs.currentScreen = this;

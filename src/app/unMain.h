@@ -15,11 +15,13 @@ public:
     // found or confirmed, and the program must end.
     bool FormCreate(const DataFolderSearch &search, bool highColour);
 
+    // The dispatcher: decides from the game state what comes next.
+    void FormActivate();
     void rummen();
     void korridorer();
 
 protected:
-    void formActivate() override;
+    void formActivate() override { FormActivate(); }
 };
 
 } // namespace app

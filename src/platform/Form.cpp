@@ -65,6 +65,8 @@ void Form::show()
         return;
     }
     activate();
+    if (self)
+        formActivate();
 }
 
 void Form::hide()
@@ -75,7 +77,11 @@ void Form::hide()
     Stage::instance().formHidden(this, m_modal);
 }
 
-void Form::runActivate() { formActivate(); }
+void Form::runActivate()
+{
+    activate();
+    formActivate();
+}
 
 void Form::activate()
 {
@@ -85,7 +91,6 @@ void Form::activate()
     Stage::instance().restack();
     if (!hasFocus() && !isAncestorOf(QApplication::focusWidget()))
         setFocus(Qt::ActiveWindowFocusReason);
-    formActivate();
 }
 
 bool Form::close()

@@ -45,7 +45,8 @@ public:
     void setModalResult(int result);
     int modalResult() const { return m_modalResult; }
     bool isModal() const { return m_modal; }
-    // Bring to the front and take the keyboard focus.
+    // Bring to the front and take the keyboard focus. Only showing a hidden form and
+    // the stage's cue that the main form is in front again count as an activation.
     void activate();
 
     InputEvents *events() { return InputEvents::of(this); }

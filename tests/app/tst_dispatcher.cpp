@@ -108,7 +108,7 @@ private slots:
         gs.corridorPending = corridorPending;
         gs.fromCorridor = fromCorridor;
         gs.roomVariant = variant;
-        main->activate();
+        main->FormActivate();
         QCOMPARE(fake.calls, expected);
         QCOMPARE(gs.roomNumber, roomAfter);
     }
@@ -120,7 +120,7 @@ private slots:
         gs.roomNumber = 17;
         gs.roomVariant = 1;
         gs.lettersAllowed = 0;
-        main->activate();
+        main->FormActivate();
         QCOMPARE(fake.calls, QStringList{"room TFVink RTvink 90"});
         QCOMPARE(fake.caption, QString(" Rum 17"));
         QCOMPARE(int(gs.lettersAllowed), 1);
@@ -142,7 +142,7 @@ private slots:
             room->show();
             gs.currentScreen = room;
         });
-        main->activate();
+        main->FormActivate();
         QVERIFY(room);
         gs.exitDirection = QStringLiteral("down");
         room->close();

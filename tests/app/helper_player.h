@@ -1,0 +1,56 @@
+#pragma once
+#include "app/Game.h"
+
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+// Plays the real game as a pupil would: reads the screen in front, presses keys and
+// types answers. It looks every few milliseconds and posts each action on its own,
+// so that a screen shown modally by one action can be answered by the next.
+class Player : public QObject {
+    Q_OBJECT
+public:
+    enum class Answers { Right, Wrong, None };
+
+    Player();
+    void start();
+    void stop();
+
+    Answers answers = Answers::Right;
+    // What the player saw, in order: screen names and the rooms it played.
+    QStringList log;
+    // The room and the remaining time shown on each result screen.
+    QList<QPair<int, QString>> results;
+    // A screen the player does not know yet: return true when handled.
+    std::function<bool(QWidget *front)> other;
+
+private:
+    void look();
+    void act(QWidget *front);
+    bool answerRoom(QWidget *room);
+
+    QTimer m_look;
+    bool m_posted = false;
+    QString m_last;
+};
+
+// The real game on a copy of the built data folder (linked, not copied).
+class GameUnderTest {
+public:
+    GameUnderTest();
+    ~GameUnderTest();
+    bool start();
+    app::Game &game() { return *m_game; }
+    QString programFolder() const { return m_dir.path() + QStringLiteral("/program/"); }
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<app::Game> m_game;
+};
