@@ -9,9 +9,11 @@
 #include "shell/Unkarta.h"
 #include "shell/Unresult.h"
 #include "shell/Unfinal.h"
+#include "shell/Unintro.h"
 #include "shell/Unrumsnr.h"
 #include "shell/unButt.h"
 #include "shell/unButts.h"
+#include "shell/unStart.h"
 
 #include <QCoreApplication>
 
@@ -33,6 +35,10 @@ void AppScreens::playMovie(const QString &name, const QString &title, const QStr
 {
     files::PlayMovie(name, title, sound, size);
 }
+
+void AppScreens::showStart() { shell::showStart(); }
+
+void AppScreens::showIntro() { shell::showIntro(); }
 
 void AppScreens::showMap() { shell::TFKarta::showMap(); }
 

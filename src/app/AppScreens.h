@@ -35,6 +35,8 @@ public:
     void showHelp(const QString &key) override;
     void showRules(const QString &key, bool openedByRoom) override;
     void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
+    void showStart() override;
+    void showIntro() override;
     void showMap() override;
     void showResult() override;
     void setRoomNumberCaption(const QString &caption) override;

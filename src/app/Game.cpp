@@ -8,6 +8,7 @@
 #include "shell/UnClock.h"
 #include "shell/Unresult.h"
 #include "shell/Unback.h"
+#include "shell/unAlogo.h"
 #include "shell/Unrumsnr.h"
 #include "shell/unButt.h"
 #include "shell/unButts.h"
@@ -127,7 +128,16 @@ void Game::createWholeRunScreens()
 
 void Game::begin()
 {
+    showLogo();
     m_main->show();
+}
+
+void Game::showLogo()
+{
+    auto *logo = new shell::TFAlogo;
+    QPointer<shell::TFAlogo> alive(logo);
+    logo->showLogo();
+    delete alive.data();
 }
 
 void Game::finish() { m_parts->fonts.removeAll(); }

@@ -33,6 +33,7 @@ public:
 
 private:
     void createWholeRunScreens();
+    void showLogo();
 
     Options m_options;
     TFMain *m_main = nullptr;
