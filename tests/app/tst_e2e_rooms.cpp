@@ -6,6 +6,7 @@
 #include "platform/Time.h"
 #include "shell/core/GameState.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTimer>
 
@@ -48,6 +49,35 @@ private slots:
         QCOMPARE(player.log.filter(QRegularExpression("^2 ")).size(), 10);
         QCOMPARE(int(gameState().clockRunning), 1);
         // The time left shown counts down from the five hours of a game.
+        QVERIFY2(player.results[1].second.startsWith("4.5"), qPrintable(player.results[1].second));
+    }
+
+    void fromTheLogoThroughTheStoryToRoomThree()
+    {
+        GameUnderTest g;
+        QVERIFY(g.start());
+        QCOMPARE(gameState().roomNumber, -1);
+        Player player;
+        player.other = [](QWidget *front) {
+            if (front->objectName() == "TFStart") {
+                QTest::mouseClick(front->findChild<QWidget *>("MBStory"), Qt::LeftButton);
+                return true;
+            }
+            if (front->objectName() == "TFIntro") {
+                QWidget *focus = QApplication::focusWidget(); // the next page of the story
+                QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Space);
+                return true;
+            }
+            return false;
+        };
+        player.start();
+        QTimer::singleShot(0, this, [&g] { g.game().begin(); });
+        QTRY_VERIFY2_WITH_TIMEOUT(player.results.size() == 2, qPrintable(player.log.join('|')), 60000);
+        player.stop();
+        const QStringList screens = player.log.filter(QRegularExpression("^TF"));
+        QCOMPARE(screens.mid(0, 4), (QStringList{"TFStart", "TFIntro", "TFRules", "TFHead"}));
+        QCOMPARE(player.results[0].first, 2);
+        QCOMPARE(player.results[1].first, 3);
         QVERIFY2(player.results[1].second.startsWith("4.5"), qPrintable(player.results[1].second));
     }
 
