@@ -286,6 +286,7 @@ private slots:
         QVERIFY(intro);
         const QColor rollSeen(intro->IScroll->picture().toImage().pixel(10, 10));
         QCOMPARE(rollSeen, colourOf(roll));
+        intro->Timer1->stop(); // the steps are turned by hand here; a picture's fade runs events
         while (intro->step() < 5)
             intro->nextStep();
         QCOMPARE(intro->Label1->caption(), language + QStringLiteral(" 1"));
