@@ -3,6 +3,8 @@
 # build-asan/ and runs the suite there (the data folder is built once, in build/).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# ccache may share objects between clones in different folders.
+export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 build="$root/build-asan"
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZP_SANITIZE=ON -DZP_BUILD_DATA=OFF \
