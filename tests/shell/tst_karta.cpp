@@ -139,7 +139,7 @@ private slots:
                 typeKey(key);
             else
                 clickAt(map, at);
-            closed = !map->isVisible();
+            closed = !opened || !opened->isVisible(); // it may be freed already
         });
         QVERIFY(closed);
         // The room is back where it was, in front; the panels are back; the map is freed.
