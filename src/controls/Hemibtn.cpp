@@ -202,11 +202,11 @@ void THemisphereButton::render() const
                 const double lambert = std::max(0.0, fx * lightDir.x + fy * lightDir.y + nz * lightDir.z);
                 // AttenControl steepens or softens the fall-off of the light towards the rim.
                 const double diffuse = std::pow(lambert, m_attenControl);
-                const double spec = pressed ? 0.0
+                const double specular = pressed ? 0.0
                                             : 0.45 * std::pow(std::max(0.0, fx * halfway.x + fy * halfway.y + nz * halfway.z), 30);
                 const double shade = 0.3 + 0.75 * diffuse;
-                light[static_cast<size_t>(y) * w + x] = static_cast<float>(shade + spec);
-                c = scaled(m_faceColor, shade, spec);
+                light[static_cast<size_t>(y) * w + x] = static_cast<float>(shade + specular);
+                c = scaled(m_faceColor, shade, specular);
             }
             if (!drawn)
                 continue;

@@ -9,12 +9,12 @@
 
 namespace platform {
 
-QFont makeFont(const FontSpec &spec)
+QFont makeFont(const FontSpec &look)
 {
-    QFont f(spec.family);
-    f.setPixelSize(std::max(1, spec.pixelSize));
-    f.setBold(spec.bold);
-    f.setItalic(spec.italic);
+    QFont f(look.family);
+    f.setPixelSize(std::max(1, look.pixelSize));
+    f.setBold(look.bold);
+    f.setItalic(look.italic);
     f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }

@@ -162,11 +162,11 @@ QFont font(const QString &family, int pixelSize, bool bold)
         return true;
     }();
     Q_UNUSED(mapped);
-    FontSpec spec;
-    spec.family = family;
-    spec.pixelSize = pixelSize;
-    spec.bold = bold;
-    return makeFont(spec);
+    FontSpec look;
+    look.family = family;
+    look.pixelSize = pixelSize;
+    look.bold = bold;
+    return makeFont(look);
 }
 
 } // namespace platform

@@ -225,11 +225,11 @@ void TFStart::fitCaptions()
     // captions get smaller until a clear gap parts them.
     const int between = LFastCaption->geometry().center().x() - LStoryCaption->geometry().center().x();
     for (int size = captionSize; size >= minCaptionSize; --size) {
-        const FontSpec spec{QStringLiteral("Merlin"), size};
-        const QFontMetrics m(makeFont(spec));
+        const FontSpec look{QStringLiteral("Merlin"), size};
+        const QFontMetrics m(makeFont(look));
         const int halves = (m.horizontalAdvance(LStoryCaption->caption()) + m.horizontalAdvance(LFastCaption->caption()) + 1) / 2;
-        LStoryCaption->setFontSpec(spec);
-        LFastCaption->setFontSpec(spec);
+        LStoryCaption->setFontSpec(look);
+        LFastCaption->setFontSpec(look);
         if (between - halves >= captionGap)
             return;
     }

@@ -56,11 +56,11 @@ void addPictureJobs(Builder &builder, const QString &dataDir, const Captions &ca
         motifs += f.toUtf8() + hashBytes(readFile(motifDir.filePath(f)));
     const QByteArray common = "picture 1\n" + hashBytes(readFile(QCoreApplication::applicationFilePath())) + '\n'
         + fontsHash() + '\n' + captions.hash() + '\n' + hashBytes(motifs);
-    for (const PictureSpec &spec : allPictures(captions)) {
+    for (const PictureSpec &look : allPictures(captions)) {
         Job job;
-        job.output = QStringLiteral("pic/%1.bmp").arg(spec.name);
-        job.recipe = common + '\n' + spec.name.toUtf8();
-        job.make = [spec](const QString &out, const QString &) { writeBmp(spec.draw(), spec.size, out); };
+        job.output = QStringLiteral("pic/%1.bmp").arg(look.name);
+        job.recipe = common + '\n' + look.name.toUtf8();
+        job.make = [look](const QString &out, const QString &) { writeBmp(look.draw(), look.size, out); };
         builder.add(std::move(job));
     }
 }

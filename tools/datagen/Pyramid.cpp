@@ -265,7 +265,7 @@ QImage pyramidPicture(PyramidView view, const PyramidStyle &style)
 
 QList<PictureSpec> pyramidPictures()
 {
-    auto spec = [](const QString &name, PyramidView view, PyramidStyle style) {
+    auto look = [](const QString &name, PyramidView view, PyramidStyle style) {
         return PictureSpec{name, {640, 480}, [view, style] { return pyramidPicture(view, style); }};
     };
     PyramidStyle map;
@@ -276,11 +276,11 @@ QList<PictureSpec> pyramidPictures()
     PyramidStyle low{PyramidStyle::Night, 1, 19, false, true, 13};
     PyramidStyle middle{PyramidStyle::Dusk, 20, 39, false, true, 14};
     PyramidStyle high{PyramidStyle::Dawn, 40, 64, false, true, 15};
-    return {spec(QStringLiteral("zar211"), PyramidView::Map, map),
-            spec(QStringLiteral("zar211a"), PyramidView::Result, result),
-            spec(QStringLiteral("zar352a"), PyramidView::Result, low),
-            spec(QStringLiteral("zar353"), PyramidView::Result, middle),
-            spec(QStringLiteral("zar354"), PyramidView::Result, high)};
+    return {look(QStringLiteral("zar211"), PyramidView::Map, map),
+            look(QStringLiteral("zar211a"), PyramidView::Result, result),
+            look(QStringLiteral("zar352a"), PyramidView::Result, low),
+            look(QStringLiteral("zar353"), PyramidView::Result, middle),
+            look(QStringLiteral("zar354"), PyramidView::Result, high)};
 }
 
 } // namespace datagen
