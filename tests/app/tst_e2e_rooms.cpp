@@ -74,7 +74,11 @@ private slots:
         QTimer::singleShot(0, this, [&g] { g.game().begin(); });
         QTRY_VERIFY2_WITH_TIMEOUT(player.results.size() == 2, qPrintable(player.log.join('|')), 60000);
         player.stop();
-        const QStringList screens = player.log.filter(QRegularExpression("^TF"));
+        // The main form is in front for a moment between two screens; it is no screen of its own.
+        QStringList screens;
+        for (const QString &name : player.log.filter(QRegularExpression("^TF(?!Main$)")))
+            if (screens.isEmpty() || screens.last() != name)
+                screens << name;
         QCOMPARE(screens.mid(0, 4), (QStringList{"TFStart", "TFIntro", "TFRules", "TFHead"}));
         QCOMPARE(player.results[0].first, 2);
         QCOMPARE(player.results[1].first, 3);

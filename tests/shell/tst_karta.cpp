@@ -188,8 +188,9 @@ private slots:
         bool closed = false;
         openMap([&](TFKarta *map) {
             QCOMPARE(map->LnRoom->caption(), QStringLiteral("23"));
+            QPointer<TFKarta> opened(map);
             typeKey(Qt::Key_Space);
-            closed = !map->isVisible();
+            closed = !opened || !opened->isVisible(); // it may be freed already
         });
         QVERIFY(closed);
         QCOMPARE(testsupport::messages().size(), 1);
