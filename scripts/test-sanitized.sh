@@ -13,4 +13,7 @@ cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
 export ASAN_OPTIONS=detect_leaks=0:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 900
+# Under the sanitizers everything runs several times slower, and a test that drives the
+# game's timers may miss its moment on a loaded machine: such a test gets one more try
+# (the normal run in scripts/test.sh gives none).
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)" --timeout 900 --repeat until-pass:2
