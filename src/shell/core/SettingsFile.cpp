@@ -1,5 +1,7 @@
 #include "shell/core/SettingsFile.h"
 
+#include "platform/IniFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +22,7 @@ SettingsFile::SettingsFile(QString programFolder, QString userFolder, WritableCh
 
 QString SettingsFile::defaultUserFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/zarethon-pyramid");
+    return platform::IniFile::userFolder(); // the game's one folder in the player's configuration
 }
 
 bool SettingsFile::canCreateFiles(const QString &folder)
