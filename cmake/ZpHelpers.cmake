@@ -37,3 +37,20 @@ function(zp_test name)
     add_dependencies(${name} gamedata)
   endif()
 endfunction()
+
+# Every folder below src/rooms/number and src/rooms/geometry is one room kind: a library
+# zp_room_<folder> on the room kit. The list of their targets goes to out_var.
+function(zp_room_kinds out_var)
+  set(_libs "")
+  file(GLOB _dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS
+       ${CMAKE_SOURCE_DIR}/src/rooms/number/* ${CMAKE_SOURCE_DIR}/src/rooms/geometry/*)
+  foreach(d IN LISTS _dirs)
+    if(IS_DIRECTORY ${d})
+      get_filename_component(_kind ${d} NAME)
+      file(RELATIVE_PATH _rel ${CMAKE_SOURCE_DIR} ${d})
+      zp_library(zp_room_${_kind} ${_rel} zp_kit)
+      list(APPEND _libs zp_room_${_kind})
+    endif()
+  endforeach()
+  set(${out_var} ${_libs} PARENT_SCOPE)
+endfunction()

@@ -3,8 +3,8 @@
 // past crash inputs runs the same functions, so a case kept under fuzz/cases
 // fails the ordinary test run until it is fixed.
 #include "platform/Cp1252.h"
-#include "shell/core/SystemSettings.h"
-#include "shell/core/TextStore.h"
+#include "core/SystemSettings.h"
+#include "core/TextStore.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/core/ScreenDirectory.h"
+#include "core/ScreenDirectory.h"
 
 #include <QPointer>
 

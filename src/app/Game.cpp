@@ -16,9 +16,9 @@
 #include "platform/Fonts.h"
 #include "platform/MessageBox.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/SettingsFile.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/SettingsFile.h"
+#include "core/Unusual.h"
 #include "shell/unPath.h"
 
 #include <QCoreApplication>

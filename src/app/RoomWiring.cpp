@@ -1,7 +1,7 @@
 #include "app/RoomWiring.h"
 
 #include "app/RoomOpeners.h"
-#include "rooms/number/unHead.h"
+#include "rooms/number/head/unHead.h"
 
 namespace app {
 

@@ -3,10 +3,10 @@
 #include "app/RoomOpeners.h"
 #include "app/RoomTable.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Outcome.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Outcome.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 namespace app {
 

@@ -3,8 +3,8 @@
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
 #include "platform/MessageBox.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QKeyEvent>
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Form.h"
-#include "shell/core/TextStore.h"
+#include "core/TextStore.h"
 
 #include <QStringList>
 #include <array>

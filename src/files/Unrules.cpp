@@ -1,9 +1,9 @@
 #include "files/Unrules.h"
 
 #include "platform/Controls.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QPointer>
 

@@ -2,7 +2,7 @@
 
 #include "platform/Time.h"
 #include "shell/UnClock.h"
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 #include <array>
 #include <iterator>

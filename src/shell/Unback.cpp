@@ -1,7 +1,7 @@
 #include "shell/Unback.h"
 
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 #include "shell/unButts.h"
 
 #include <QEvent>

@@ -5,8 +5,8 @@
 #include "platform/Controls.h"
 #include "platform/Layout.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QEvent>
 #include <QGuiApplication>

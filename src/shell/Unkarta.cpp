@@ -8,9 +8,9 @@
 #include "platform/Time.h"
 #include "shell/GoldLabels.h"
 #include "shell/PyramidPlaces.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QKeyEvent>
 #include <QPointer>

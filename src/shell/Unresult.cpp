@@ -7,9 +7,9 @@
 #include "platform/Time.h"
 #include "shell/GoldLabels.h"
 #include "shell/PyramidPlaces.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Outcome.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Outcome.h"
+#include "core/Unusual.h"
 
 #include <QKeyEvent>
 

@@ -2,9 +2,9 @@
 
 #include "platform/Controls.h"
 #include "platform/Layout.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QPointer>
 

@@ -6,7 +6,7 @@
 #include "platform/Layout.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
-#include "shell/core/Unusual.h"
+#include "core/Unusual.h"
 
 #include <QPointer>
 

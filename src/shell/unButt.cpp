@@ -2,8 +2,8 @@
 
 #include "controls/Mbox.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 #include "shell/unButts.h"
 
 #include <QPointer>

@@ -9,10 +9,10 @@
 #include "platform/MessageBox.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/TextStore.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/TextStore.h"
+#include "core/Unusual.h"
 
 #include <QApplication>
 #include <QPointer>

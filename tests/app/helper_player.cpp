@@ -4,8 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
-#include "rooms/number/unHead.h"
-#include "shell/core/GameState.h"
+#include "rooms/number/head/unHead.h"
+#include "core/GameState.h"
 
 #include <QApplication>
 #include <QDir>

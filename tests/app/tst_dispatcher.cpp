@@ -2,8 +2,8 @@
 #include "app/RoomOpeners.h"
 #include "app/unMain.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
 
 #include <QTest>
 

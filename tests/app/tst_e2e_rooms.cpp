@@ -4,7 +4,7 @@
 #include "platform/Form.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 #include <QApplication>
 #include <QTest>

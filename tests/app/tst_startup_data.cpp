@@ -3,9 +3,9 @@
 #include "app/unMain.h"
 #include "platform/Controls.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/SettingsFile.h"
-#include "shell/core/SystemSettings.h"
+#include "core/GameState.h"
+#include "core/SettingsFile.h"
+#include "core/SystemSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 #include "files/RuleBlock.h"
 #include "platform/Fonts.h"
-#include "shell/core/TextStore.h"
+#include "core/TextStore.h"
 
 #include <QFile>
 #include <QFontMetrics>

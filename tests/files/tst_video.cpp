@@ -4,8 +4,8 @@
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,7 @@
 #include "platform/Controls.h"
 #include "platform/Stage.h"
 #include "shell/Unback.h"
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 #include <QTest>
 #include <QWindow>

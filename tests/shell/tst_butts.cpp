@@ -6,9 +6,9 @@
 #include "platform/Stage.h"
 #include "platform/VirtualKeys.h"
 #include "shell/Unback.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 #include "shell/unButt.h"
 #include "shell/unButts.h"
 

@@ -5,8 +5,8 @@
 #include "platform/Fonts.h"
 #include "platform/Stage.h"
 #include "shell/Unback.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 #include "shell/unButt.h"
 #include "shell/unButts.h"
 

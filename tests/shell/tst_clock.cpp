@@ -6,9 +6,9 @@
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "shell/UnClock.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QImage>
 #include <QTest>

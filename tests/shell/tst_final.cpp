@@ -8,9 +8,9 @@
 #include "platform/Time.h"
 #include "shell/UnClock.h"
 #include "shell/Unfinal.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -6,8 +6,8 @@
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "shell/Unintro.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QImage>
 #include <QPointer>

@@ -7,8 +7,8 @@
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "shell/Unkarta.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,9 +9,9 @@
 #include "platform/Time.h"
 #include "shell/PyramidPlaces.h"
 #include "shell/Unresult.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QApplication>
 #include <QImage>

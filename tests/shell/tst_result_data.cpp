@@ -11,9 +11,9 @@
 #include "shell/Unkarta.h"
 #include "shell/Unresult.h"
 #include "shell/Unrumsnr.h"
-#include "shell/core/Outcome.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/Outcome.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 
 #include <QFontMetrics>
 #include <QImage>

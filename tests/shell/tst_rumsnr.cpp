@@ -4,8 +4,8 @@
 #include "platform/Controls.h"
 #include "platform/Stage.h"
 #include "shell/Unrumsnr.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
 
 #include <QImage>
 #include <QTest>

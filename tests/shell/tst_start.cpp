@@ -5,8 +5,8 @@
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/Unusual.h"
 #include "shell/unStart.h"
 
 #include <QImage>

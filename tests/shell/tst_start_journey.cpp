@@ -4,9 +4,9 @@
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
 #include "shell/Unintro.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 #include "shell/unStart.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/Form.h"
-#include "rooms/number/HeadTasks.h"
+#include "rooms/number/head/HeadTasks.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
-#include "shell/core/Outcome.h"
+#include "core/Outcome.h"
 
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #include "TestSupport.h"
 #include "platform/Random.h"
-#include "rooms/number/HeadTasks.h"
+#include "rooms/number/head/HeadTasks.h"
 
 #include <QRegularExpression>
 #include <QSet>

@@ -1,11 +1,11 @@
-#include "rooms/number/unHead.h"
+#include "rooms/number/head/unHead.h"
 
 #include "platform/Layout.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QPointer>
 #include <QTextOption>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QTest>
 

@@ -1,6 +1,6 @@
 // Every seed and every input that once broke a fuzz target, run through the
 // same checks as the fuzzers, so that a fixed fault stays fixed.
-#include "../../../fuzz/entries/FuzzEntries.h"
+#include "../../fuzz/entries/FuzzEntries.h"
 
 #include <QDir>
 #include <QFile>

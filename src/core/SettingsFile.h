@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/core/SystemSettings.h"
+#include "core/SystemSettings.h"
 
 #include <QString>
 #include <functional>

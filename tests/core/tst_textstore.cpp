@@ -1,5 +1,5 @@
 #include "platform/Cp1252.h"
-#include "shell/core/TextStore.h"
+#include "core/TextStore.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "shell/core/SystemSettings.h"
+#include "core/SystemSettings.h"
 
 #include "platform/Cp1252.h"
 

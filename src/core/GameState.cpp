@@ -1,4 +1,4 @@
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 #include "platform/Random.h"
 

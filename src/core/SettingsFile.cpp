@@ -1,4 +1,4 @@
-#include "shell/core/SettingsFile.h"
+#include "core/SettingsFile.h"
 
 #include "platform/IniFile.h"
 

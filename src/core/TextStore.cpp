@@ -1,4 +1,4 @@
-#include "shell/core/TextStore.h"
+#include "core/TextStore.h"
 
 #include "platform/Cp1252.h"
 

@@ -1,5 +1,5 @@
 #include "platform/Random.h"
-#include "shell/core/GameState.h"
+#include "core/GameState.h"
 
 #include <QTest>
 #include <QWidget>

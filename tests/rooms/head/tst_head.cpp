@@ -3,10 +3,10 @@
 #include "platform/Fonts.h"
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
-#include "rooms/number/unHead.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/Unusual.h"
+#include "rooms/number/head/unHead.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 
 #include <QApplication>
 #include <QDir>

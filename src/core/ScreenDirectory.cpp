@@ -1,8 +1,8 @@
-#include "shell/core/ScreenDirectory.h"
+#include "core/ScreenDirectory.h"
 
 #include "platform/Time.h"
-#include "shell/core/GameState.h"
-#include "shell/core/Outcome.h"
+#include "core/GameState.h"
+#include "core/Outcome.h"
 
 #include <QCoreApplication>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/core/ShortString.h"
+#include "core/ShortString.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
 #include "platform/Random.h"
-#include "shell/core/SettingsFile.h"
-#include "shell/core/SystemSettings.h"
+#include "core/SettingsFile.h"
+#include "core/SystemSettings.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "rooms/number/HeadTasks.h"
+#include "rooms/number/head/HeadTasks.h"
 
 #include "platform/Random.h"
 

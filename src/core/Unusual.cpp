@@ -1,12 +1,12 @@
-#include "shell/core/Unusual.h"
+#include "core/Unusual.h"
 
 #include "controls/WavePlay.h"
 #include "platform/DataFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Stage.h"
-#include "shell/core/GameState.h"
-#include "shell/core/ScreenDirectory.h"
-#include "shell/core/TextStore.h"
+#include "core/GameState.h"
+#include "core/ScreenDirectory.h"
+#include "core/TextStore.h"
 
 #include <QCoreApplication>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
-#include "shell/core/ShortString.h"
-#include "shell/core/SystemSettings.h"
+#include "core/ShortString.h"
+#include "core/SystemSettings.h"
 
 #include <QPointer>
 #include <QString>
