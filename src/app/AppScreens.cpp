@@ -76,6 +76,12 @@ void AppScreens::stepSidePanelHighlight()
         sidePanel->releaseHighlight();
 }
 
+void AppScreens::hideSidePanelBar(int top)
+{
+    if (sidePanel)
+        sidePanel->moveHighlight(top);
+}
+
 void AppScreens::startFinal() { shell::TFFinal::finalChamber(); }
 
 void AppScreens::startHourglass()

@@ -44,6 +44,7 @@ public:
     bool sidePanelShown() const override;
     void placeSidePanel() override;
     void stepSidePanelHighlight() override;
+    void hideSidePanelBar(int top) override;
     void startFinal() override;
     void startHourglass() override;
     void stopHourglass() override;

@@ -5,11 +5,14 @@
 
 namespace app {
 
+using namespace core;
+
+// One line per room kind: the room table's screen, the numbers its entry operation takes,
+// and the entry operation itself.
 void registerRoomScreens()
 {
-    RoomOpeners::set(RoomScreen::Head, [](const RoomDoor &d) {
-        rooms::OpenHeadRoom(d.ruleTextId, d.params.value(0), d.params.value(1), d.params.value(2),
-                            d.params.value(3));
+    RoomOpeners::set<HeadParams>(RoomScreen::Head, [](const QString &id, const HeadParams &p) {
+        rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
 }
 

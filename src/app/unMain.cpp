@@ -1,7 +1,7 @@
 #include "app/unMain.h"
 
 #include "app/RoomOpeners.h"
-#include "app/RoomTable.h"
+#include "core/RoomTable.h"
 #include "platform/Stage.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"

@@ -68,8 +68,6 @@ OutcomeShown applyOutcome(GameState &gs)
     return shown;
 }
 
-bool isTwoDoorRoom(int room) { return room == 14 || room == 22 || room == 40 || room == 49 || room == 54; }
-
 QString roomWord(const QString &language)
 {
     if (language == QLatin1String("swe") || language == QLatin1String("dan"))

@@ -19,9 +19,6 @@ struct OutcomeShown {
 // or none. A room 65 reached after a corridor shows nothing: the final chamber follows.
 OutcomeShown applyOutcome(GameState &state);
 
-// The rooms where the player chooses one of two doors.
-bool isTwoDoorRoom(int room);
-
 // The word before the number on the room-number panel, per language.
 QString roomWord(const QString &language);
 

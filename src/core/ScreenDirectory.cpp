@@ -5,6 +5,8 @@
 #include "core/Outcome.h"
 
 #include <QCoreApplication>
+#include <QVariant>
+#include <QWidget>
 
 namespace core {
 
@@ -27,6 +29,20 @@ void ScreenDirectory::startClock()
     gs.startTime = platform::TimeSource::instance().now();
     gs.clockRunning = 1;
 }
+
+GameEvents &GameEvents::instance()
+{
+    static GameEvents events;
+    return events;
+}
+
+void markCorridor(QWidget *screen)
+{
+    if (screen)
+        screen->setProperty("zpCorridor", true);
+}
+
+bool isCorridor(const QWidget *screen) { return screen && screen->property("zpCorridor").toBool(); }
 
 ScreenDirectory &screens() { return *current(); }
 

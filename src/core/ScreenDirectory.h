@@ -1,5 +1,8 @@
 #pragma once
+#include <QObject>
 #include <QString>
+
+class QWidget;
 
 namespace core {
 
@@ -50,6 +53,9 @@ public:
     // Steps the side panel's highlight once (as the map does when it closes).
     virtual void stepSidePanelHighlight() {}
     virtual void placeSidePanel() {}
+    // Moves the side panel's sliding highlight bar to top, out of sight (the mouse is
+    // over a room, not over the panel).
+    virtual void hideSidePanelBar(int top) { (void)top; }
 
     // The endings: the final chamber, and the mummy scene when the time is up.
     virtual void startFinal() {}
@@ -57,6 +63,20 @@ public:
     // Ends the program the way the main form does (fonts removed).
     virtual void endProgram();
 };
+
+// What the whole-run screens tell the screen in front. The clock's hourglass ticks
+// (1..15) while a timed room runs; the room decides what moves with it.
+class GameEvents : public QObject {
+    Q_OBJECT
+public:
+    static GameEvents &instance();
+signals:
+    void hourglassTick(int tick);
+};
+
+// The corridor screen takes no global commands but the test-mode keys; it marks itself.
+void markCorridor(QWidget *screen);
+bool isCorridor(const QWidget *screen);
 
 // The directory in use (a do-nothing one until the app or a test sets another).
 ScreenDirectory &screens();

@@ -228,7 +228,7 @@ void TFUsual::globalKey(int &key, ShiftState shift)
             return;
         }
     }
-    if (gs.currentScreen && gs.currentScreen->objectName() == QLatin1String("TFKorr"))
+    if (isCorridor(gs.currentScreen))
         return;
     ScreenDirectory &dir = screens();
     if (key == vk::F1 || (alt && key == 'H')) {

@@ -63,7 +63,13 @@ void Label::setTransparent(bool on)
     setAttribute(Qt::WA_TranslucentBackground, on);
 }
 
-Edit::Edit(QWidget *parent) : QLineEdit(parent) { InputEvents::of(this); }
+Edit::Edit(QWidget *parent) : QLineEdit(parent)
+{
+    InputEvents::of(this);
+    // What goes into a box is typed, key by key, through the screen's filters.
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
 
 void Edit::setColors(const QColor &text, const QColor &background) { setTextColors(this, text, background); }
 

@@ -1,11 +1,14 @@
 #include "platform/Form.h"
 
 #include "platform/Stage.h"
+#include "platform/Time.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QPainter>
 #include <QPointer>
+
+#include <cmath>
 
 namespace platform {
 
@@ -45,9 +48,20 @@ void Form::paintEvent(QPaintEvent *event)
     p.fillRect(rect(), m_color);
 }
 
+bool Form::wait(double seconds) { return waitMs(static_cast<qint64>(std::llround(seconds * 1000.0))); }
+
+bool Form::waitMs(qint64 milliseconds)
+{
+    QPointer<Form> self(this);
+    const int closes = m_closeCount;
+    waitMilliseconds(milliseconds);
+    return self && m_closeCount == closes && !m_closing && !QCoreApplication::closingDown();
+}
+
 void Form::show()
 {
     const bool wasVisible = isVisible();
+    m_closed = false;
     QPointer<Form> self(this);
     if (!wasVisible)
         formShow();
@@ -106,6 +120,8 @@ bool Form::close()
     m_closing = false;
     if (action == CloseAction::None)
         return false;
+    m_closed = true;
+    ++m_closeCount;
     const bool wasModal = m_modal;
     QWidget::hide();
     if (m_modalLoop)

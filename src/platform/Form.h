@@ -51,6 +51,15 @@ public:
 
     InputEvents *events() { return InputEvents::of(this); }
 
+    // Waits game time with events processed (timers tick, keys and clicks are handled).
+    // False when the form was closed or freed meanwhile (the time ran out, a test-mode
+    // key, a fetched player): the caller then returns at once and touches neither the
+    // form nor the game state again.
+    bool wait(double seconds);
+    bool waitMs(qint64 milliseconds);
+    // True from the moment close() runs FormClose until the form is shown again.
+    bool isClosing() const { return m_closing || m_closed; }
+
 signals:
     void shown();
     void closed();
@@ -72,6 +81,8 @@ private:
     bool m_stayOnTop = false;
     bool m_modal = false;
     bool m_closing = false;
+    bool m_closed = false;
+    int m_closeCount = 0; // closes so far: a wait compares it before and after
     int m_modalResult = 0;
     CloseAction m_closeAction = CloseAction::Hide;
     QEventLoop *m_modalLoop = nullptr;

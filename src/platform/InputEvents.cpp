@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
@@ -31,8 +33,14 @@ bool InputEvents::handleKeyPress(QKeyEvent *event)
         return true; // a handler closed and freed the screen
     if (key == 0 && virtualKey(event) != 0)
         return true; // swallowed
+    // Pasting would put into an answer box what its typing rules keep out.
+    if (event->matches(QKeySequence::Paste) && qobject_cast<QLineEdit *>(m_widget))
+        return true;
     QChar ch = keyChar(event);
-    if (ch.isNull() || (shift & Shift::Alt) || (shift & Shift::Ctrl))
+    // Alt+letter is a command, never typing: the letter must not land in a box.
+    if ((shift & Shift::Alt) && !(shift & Shift::Ctrl))
+        return !ch.isNull() && ch.isPrint();
+    if (ch.isNull() || (shift & Shift::Ctrl))
         return false;
     const QChar typed = ch;
     emit keyPress(ch);

@@ -1,5 +1,7 @@
 #include "platform/Layout.h"
 
+#include <algorithm>
+
 namespace platform {
 
 namespace {
@@ -52,10 +54,19 @@ QWidget *create(Kind kind, QWidget *parent, const ControlSpec &s)
         l->setColors(s.color, opaque ? s.background : QColor(Qt::white));
         return l;
     }
+    case Kind::Custom:
+        return s.into.make(parent);
     }
     return nullptr;
 }
 } // namespace
+
+QRect Rows::place(const QRect &firstPlace, int i) const
+{
+    const int column = perColumn > 0 ? i / perColumn : 0;
+    const int row = perColumn > 0 ? i % perColumn : i;
+    return firstPlace.translated(column * columnDx + row * dx, column * columnDy + row * dy);
+}
 
 void buildLayout(QWidget *form, std::initializer_list<ControlSpec> table)
 {
@@ -67,11 +78,21 @@ void buildLayout(QWidget *form, std::initializer_list<ControlSpec> table)
             if (!parent)
                 parent = form;
         }
-        QWidget *w = create(s.kind, parent, s);
-        w->setObjectName(QString::fromLatin1(s.name));
-        w->setGeometry(s.place);
-        w->setFont(makeFont(s.font));
-        w->show();
+        const int count = std::max(1, s.rows.count);
+        for (int i = 0; i < count; ++i) {
+            QWidget *w = create(s.kind, parent, s);
+            Q_ASSERT_X(w, "platform::buildLayout", s.name);
+            if (!w)
+                continue;
+            QString name = QString::fromLatin1(s.name);
+            if (s.rows.count > 1)
+                name += QString::number(s.rows.first + i);
+            w->setObjectName(name);
+            w->setGeometry(s.rows.place(s.place, i));
+            w->setFont(makeFont(s.font));
+            w->show();
+            s.into.store(w, i);
+        }
     }
 }
 

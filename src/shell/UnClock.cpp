@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
-#include "platform/Random.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "core/GameState.h"
@@ -188,22 +187,6 @@ void TFClock::stopHourglass()
     showFace();
 }
 
-void TFClock::moveRoomPicture(int tick)
-{
-    QWidget *room = core::gameState().currentScreen;
-    if (!room || room->objectName() != QLatin1String("TFHead"))
-        return;
-    auto *picture = room->findChild<Image *>(QStringLiteral("Image1"));
-    if (!picture)
-        return;
-    if (tick == 14) {
-        picture->setGeometry(room->rect());
-        return;
-    }
-    Random &random = Random::instance();
-    picture->move(random.between(4, 183), random.between(0, 79));
-}
-
 void TFClock::TTimglasTimer()
 {
     core::GameState &gs = core::gameState();
@@ -226,8 +209,9 @@ void TFClock::TTimglasTimer()
         usual.playEffect(QStringLiteral("ojojoj"));
     else if (tick == 14)
         usual.playEffect(QString(core::systemSettings().language) + QStringLiteral("\\timeout"));
+    // The timed room shakes its picture with the sand: it listens to the tick.
     if (tick >= 1 && tick <= 14)
-        moveRoomPicture(tick);
+        emit core::GameEvents::instance().hourglassTick(tick);
 }
 
 void TFClock::PClockClick() { core::usual().playEffect(QStringLiteral("mama1")); }

@@ -58,7 +58,6 @@ public:
 private:
     void showFace();
     void showHourglassPicture(int tick);
-    void moveRoomPicture(int tick);
     void timeUp();
 
     qint8 m_tick = 0;

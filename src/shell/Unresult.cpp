@@ -9,6 +9,7 @@
 #include "shell/PyramidPlaces.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
+#include "core/RoomTable.h"
 #include "core/Unusual.h"
 
 #include <QKeyEvent>
@@ -197,7 +198,7 @@ bool TFResult::eventFilter(QObject *watched, QEvent *event)
 
 void TFResult::closeOrChooseDoor()
 {
-    if (!core::isTwoDoorRoom(core::gameState().roomNumber) || doorChosen())
+    if (!core::RoomTable::hasTwoDoors(core::gameState().roomNumber) || doorChosen())
         close();
     else
         showDoorChoice();
@@ -207,7 +208,7 @@ void TFResult::Memo1KeyDown(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
     // Only a room with two doors has a door to choose; elsewhere the key just goes on.
-    if (const int door = doorOfKey(key); door != 0 && core::isTwoDoorRoom(core::gameState().roomNumber))
+    if (const int door = doorOfKey(key); door != 0 && core::RoomTable::hasTwoDoors(core::gameState().roomNumber))
         core::gameState().roomVariant = quint8(door);
     key = 0;
     closeOrChooseDoor();
@@ -230,7 +231,7 @@ void TFResult::Image2MouseDown(MouseButton button, ShiftState shift, int x, int 
     Q_UNUSED(shift);
     Q_UNUSED(x);
     Q_UNUSED(y);
-    if (!core::isTwoDoorRoom(core::gameState().roomNumber)) {
+    if (!core::RoomTable::hasTwoDoors(core::gameState().roomNumber)) {
         close();
         return;
     }

@@ -221,6 +221,8 @@ void TFButts::releaseHighlight()
 
 void TFButts::hideHighlight() { MB1->move(labelLeft, highlightAwayFromSwitch); }
 
+void TFButts::moveHighlight(int top) { MB1->move(labelLeft, top); }
+
 int TFButts::highlightTop() const { return MB1->y(); }
 
 void TFButts::LabelMouseMove(int command)

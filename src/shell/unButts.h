@@ -62,6 +62,8 @@ public:
     void releaseHighlight();
     // Moves the highlight out of sight (a room's picture does so under the mouse).
     void hideHighlight();
+    // Moves the highlight to top (a room under the mouse sends it out of sight).
+    void moveHighlight(int top);
     int highlightTop() const;
 
     // Handlers, named after the events they serve.

@@ -4,13 +4,12 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
-#include "rooms/number/head/unHead.h"
+#include "core/Solvable.h"
 #include "core/GameState.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <QTest>
 
 namespace {
@@ -23,23 +22,6 @@ QWidget *frontScreen()
     return current && current->isVisible() ? current : nullptr;
 }
 
-// What a pupil computes from a question such as "12 + 7 =".
-QString solve(const QString &question)
-{
-    static const QRegularExpression sum(QStringLiteral("(-?\\d+)\\s*([-+x*:/])\\s*(-?\\d+)"));
-    const QRegularExpressionMatch m = sum.match(question);
-    if (!m.hasMatch())
-        return QString();
-    const long a = m.captured(1).toLong(), b = m.captured(3).toLong();
-    const QChar op = m.captured(2).at(0);
-    if (op == QLatin1Char('+'))
-        return QString::number(a + b);
-    if (op == QLatin1Char('-'))
-        return QString::number(a - b);
-    if (op == QLatin1Char('x') || op == QLatin1Char('*'))
-        return QString::number(a * b);
-    return b != 0 ? QString::number(a / b) : QString();
-}
 } // namespace
 
 Player::Player()
@@ -82,30 +64,34 @@ void Player::act(QWidget *front)
         results.append({core::gameState().roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Return);
-    } else if (name == QLatin1String("TFHead")) {
-        answerRoom(front);
-    } else if (other) {
-        other(front);
+    } else if (other && other(front)) {
+    } else if (auto *room = dynamic_cast<core::Solvable *>(front)) {
+        playRoom(room);
     }
 }
 
-bool Player::answerRoom(QWidget *room)
+bool Player::playRoom(core::Solvable *room)
 {
-    auto *head = qobject_cast<rooms::TFHead *>(room);
-    if (!head)
+    if (answers == Answers::None)
         return false;
-    const int i = head->current();
-    platform::Edit *edit = head->edit(i);
-    if (answers == Answers::None || head->solved(i) || !edit->isVisible() || !edit->text().isEmpty() || !edit->hasFocus())
-        return false;
-    const QString question = head->questionLabel(i)->text();
-    QString answer = solve(question);
-    if (answers == Answers::Wrong)
-        answer = QString::number(answer.toLong() + 1);
-    log << QStringLiteral("%1 %2 -> %3").arg(core::gameState().roomNumber).arg(question.simplified(), answer);
-    QTest::keyClicks(edit, answer);
-    QTest::keyClick(edit, Qt::Key_Return);
-    return true;
+    const QList<core::PlayStep> steps = room->nextSteps(answers == Answers::Right ? core::Aim::Solve : core::Aim::Fail);
+    for (const core::PlayStep &step : steps) {
+        if (!step.target)
+            break; // an earlier step closed the screen
+        switch (step.kind) {
+        case core::PlayStep::Kind::Type:
+            log << QStringLiteral("%1 %2").arg(core::gameState().roomNumber).arg(step.text);
+            QTest::keyClicks(step.target, step.text);
+            break;
+        case core::PlayStep::Kind::Key:
+            QTest::keyClick(step.target, Qt::Key(step.key), step.modifiers);
+            break;
+        case core::PlayStep::Kind::Click:
+            QTest::mouseClick(step.target, Qt::LeftButton, {}, step.at);
+            break;
+        }
+    }
+    return !steps.isEmpty();
 }
 
 GameUnderTest::GameUnderTest()

@@ -14,6 +14,10 @@
 // Plays the real game as a pupil would: reads the screen in front, presses keys and
 // types answers. It looks every few milliseconds and posts each action on its own,
 // so that a screen shown modally by one action can be answered by the next.
+namespace core {
+class Solvable;
+}
+
 class Player : public QObject {
     Q_OBJECT
 public:
@@ -34,7 +38,7 @@ public:
 private:
     void look();
     void act(QWidget *front);
-    bool answerRoom(QWidget *room);
+    bool playRoom(core::Solvable *room);
 
     QTimer m_look;
     bool m_posted = false;

@@ -38,7 +38,7 @@ class TestDispatcher : public QObject {
         for (int s = int(RoomScreen::Head); s <= int(RoomScreen::Term); ++s)
             RoomOpeners::set(RoomScreen(s), [this](const RoomDoor &door) {
                 QStringList params;
-                for (int p : door.params)
+                for (int p : door.numbers())
                     params << QString::number(p);
                 fake.calls << QStringLiteral("room %1 %2 %3")
                                   .arg(RoomTable::screenName(door.screen), door.ruleTextId, params.join(','));

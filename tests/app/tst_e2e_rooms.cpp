@@ -45,8 +45,8 @@ private slots:
         QCOMPARE(player.results[1].first, 3);
         QVERIFY2(player.log.contains("TFRules"), qPrintable(player.log.join('\n')));
         // Ten tasks were typed in each room, all right, so both were solved at once.
-        QCOMPARE(player.log.filter(QRegularExpression("^1 ")).size(), 10);
-        QCOMPARE(player.log.filter(QRegularExpression("^2 ")).size(), 10);
+        QCOMPARE(player.log.filter(QRegularExpression("^1 \\d+$")).size(), 10);
+        QCOMPARE(player.log.filter(QRegularExpression("^2 \\d+$")).size(), 10);
         QCOMPARE(int(gameState().clockRunning), 1);
         // The time left shown counts down from the five hours of a game.
         QVERIFY2(player.results[1].second.startsWith("4.5"), qPrintable(player.results[1].second));

@@ -121,6 +121,7 @@ private slots:
     void nothingWhileTheCorridorIsInFront()
     {
         platform::Form corridor(QStringLiteral("TFKorr"));
+        core::markCorridor(&corridor);
         gameState().currentScreen = &corridor;
         for (int key : {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76, 0x77, 0x78, 0x79, 27})
             usual().globalKey(key, {});

@@ -11,6 +11,7 @@
 #include "core/Unusual.h"
 
 #include <QImage>
+#include <QSignalSpy>
 #include <QTest>
 #include <memory>
 
@@ -62,9 +63,6 @@ class TestClock : public QObject {
     {
         auto room = std::make_unique<platform::Form>(QStringLiteral("TFHead"));
         room->setBounds(80, 60, 640, 480);
-        auto *image = new platform::Image(room.get());
-        image->setObjectName(QStringLiteral("Image1"));
-        image->setGeometry(90, 50, 120, 200);
         room->show();
         gameState().currentScreen = room.get();
         return room;
@@ -238,10 +236,9 @@ private slots:
         TFClock clock;
         clock.setBounds(6, 7, 78, 28);
         clock.show();
-        platform::Random::instance().seed(7);
         auto room = arithmeticRoom();
-        auto *picture = room->findChild<platform::Image *>(QStringLiteral("Image1"));
         gameState().exitDirection = QStringLiteral("up");
+        QSignalSpy ticks(&core::GameEvents::instance(), &core::GameEvents::hourglassTick);
 
         clock.startHourglass();
         QCOMPARE(clock.geometry(), QRect(80 + 525, 60 + 130, 100, 227));
@@ -249,19 +246,15 @@ private slots:
         QVERIFY(!clock.Image1->isVisible() && !clock.LClock->isVisible() && !clock.PClock->isVisible());
         QCOMPARE(clock.hourglassTick(), 1);
 
-        QSet<QPoint> places;
+        // The room hears every tick up to 14 (it moves its picture with the sand).
         for (int tick = 2; tick <= 14; ++tick) {
             clock.TTimglasTimer();
             QCOMPARE(clock.hourglassTick(), tick);
             QVERIFY(room->isVisible());
-            if (tick < 14) {
-                QVERIFY(picture->x() >= 4 && picture->x() <= 183);
-                QVERIFY(picture->y() >= 0 && picture->y() <= 79);
-                places << picture->pos();
-            }
         }
-        QVERIFY2(places.size() > 3, "the picture wanders");
-        QCOMPARE(picture->geometry(), room->rect());
+        QCOMPARE(ticks.size(), 13);
+        QCOMPARE(ticks.first().at(0).toInt(), 2);
+        QCOMPARE(ticks.last().at(0).toInt(), 14);
         QCOMPARE(QString(gameState().exitDirection), QStringLiteral("up"));
 
         clock.TTimglasTimer(); // 15

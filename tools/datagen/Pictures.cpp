@@ -38,12 +38,31 @@ void writeBmp(const QImage &image, const QSize &expected, const QString &path)
         throw BuildError(QStringLiteral("%1: cannot write (%2)").arg(path, writer.errorString()));
 }
 
+namespace {
+QList<QList<PictureSpec> (*)()> &groups()
+{
+    static QList<QList<PictureSpec> (*)()> g;
+    return g;
+}
+} // namespace
+
+PictureGroup::PictureGroup(QList<PictureSpec> (*make)()) { groups().append(make); }
+
+QList<PictureSpec> PictureGroup::registered()
+{
+    QList<PictureSpec> all;
+    for (auto make : groups())
+        all += make();
+    return all;
+}
+
 QList<PictureSpec> allPictures(const Captions &captions)
 {
     QList<PictureSpec> all = pyramidPictures();
     all += shellPictures();
     all += storyPictures(captions);
     all += roomPictures();
+    all += PictureGroup::registered();
     return all;
 }
 

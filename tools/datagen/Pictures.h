@@ -31,6 +31,14 @@ QList<PictureSpec> shellPictures();
 QList<PictureSpec> storyPictures(const Captions &captions);
 QList<PictureSpec> roomPictures();
 
+// A group of pictures drawn by a file of its own (a room kind's, under rooms/). The file
+// registers it once: static const PictureGroup nimGroup(&nimPictures);
+class PictureGroup {
+public:
+    explicit PictureGroup(QList<PictureSpec> (*make)());
+    static QList<PictureSpec> registered();
+};
+
 QList<PictureSpec> allPictures(const Captions &captions);
 // The data folder's pictures; the recipe of each holds the builder's own code,
 // the fonts, the captions and the motifs.

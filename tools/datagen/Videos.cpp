@@ -184,6 +184,24 @@ void writeCrackle(double seconds, const QString &scratch, const QString &out)
     finishSound(wav, out, effectLevelDb() - 6, {QStringLiteral("highpass"), QStringLiteral("60")});
 }
 
+namespace {
+QList<QList<VideoSpec> (*)()> &videoGroups()
+{
+    static QList<QList<VideoSpec> (*)()> g;
+    return g;
+}
+} // namespace
+
+VideoGroup::VideoGroup(QList<VideoSpec> (*make)()) { videoGroups().append(make); }
+
+QList<VideoSpec> VideoGroup::registered()
+{
+    QList<VideoSpec> all;
+    for (auto make : videoGroups())
+        all += make();
+    return all;
+}
+
 void addVideoJobs(Builder &builder, const QString &)
 {
     const QByteArray common = "video 2\n" + hashBytes(readFile(QCoreApplication::applicationFilePath())) + '\n'
@@ -208,6 +226,14 @@ void addVideoJobs(Builder &builder, const QString &)
         encodeVideo(frames, fps, [](int i) { return fireFilmFrame(i, fps); }, scratch, out, track);
     };
     builder.add(std::move(fire));
+
+    for (const VideoSpec &film : VideoGroup::registered()) {
+        Job job;
+        job.output = QStringLiteral("movie/%1.avi").arg(film.name);
+        job.recipe = common + '\n' + film.name.toUtf8() + '\n' + film.version + '\n' + soundRecipeVersion();
+        job.make = film.make;
+        builder.add(std::move(job));
+    }
 }
 
 } // namespace datagen

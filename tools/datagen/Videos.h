@@ -21,6 +21,21 @@ QImage logoFilmFrame(int frame, int frames);
 QImage fireFilmFrame(int frame, int fps);
 // The crackle: a low roar with sparse pops, `seconds` long, written as a WAV file.
 void writeCrackle(double seconds, const QString &scratch, const QString &out);
+// A film of movie/: its name, a version text that changes when what it shows changes
+// (beside the builder's own code), and the code that makes it into out.
+struct VideoSpec {
+    QString name;
+    QByteArray version;
+    std::function<void(const QString &out, const QString &scratch)> make;
+};
+// Films made by a file of their own (a room kind's, under rooms/), registered once:
+// static const VideoGroup cinemaFilms(&cinemaVideos);
+class VideoGroup {
+public:
+    explicit VideoGroup(QList<VideoSpec> (*make)());
+    static QList<VideoSpec> registered();
+};
+
 void addVideoJobs(Builder &builder, const QString &dataDir);
 
 } // namespace datagen

@@ -2,6 +2,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/SoundOutput.h"
+#include "platform/Random.h"
 #include "platform/Stage.h"
 #include "rooms/number/head/unHead.h"
 #include "core/GameState.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QSet>
 #include <QTest>
 
 using namespace rooms;
@@ -39,6 +41,7 @@ struct FakeScreens : core::ScreenDirectory {
         calls << QString("startHourglass visible %1").arg(gameState().currentScreen->isVisible());
     }
     void stopHourglass() override { calls << "stopHourglass"; }
+    void hideSidePanelBar(int top) override { calls << QString("side bar %1").arg(top); }
     void runOutHourglass()
     {
         core::GameState &gs = gameState();
@@ -221,6 +224,31 @@ private slots:
             auto *image = room->findChild<platform::Image *>("Image1");
             QCOMPARE(image->geometry(), QRect(90, 50, 160, 120));
         }
+    }
+
+    void theTimedReliefWandersWithTheSand()
+    {
+        platform::Random::instance().seed(7);
+        open("RTsub", 200, 100, 0, 1);
+        auto *image = room->findChild<platform::Image *>("Image1");
+        QSet<QPoint> places;
+        for (int tick = 1; tick <= 13; ++tick) {
+            emit core::GameEvents::instance().hourglassTick(tick);
+            QVERIFY(image->x() >= 4 && image->x() <= 183);
+            QVERIFY(image->y() >= 0 && image->y() <= 79);
+            places << image->pos();
+        }
+        QVERIFY2(places.size() > 3, "the picture wanders");
+        emit core::GameEvents::instance().hourglassTick(14);
+        QCOMPARE(image->geometry(), room->rect());
+
+        // An untimed room keeps its picture still.
+        room->close();
+        open("RTsub", 200, 100, 0, 0);
+        image = room->findChild<platform::Image *>("Image1");
+        const QRect before = image->geometry();
+        emit core::GameEvents::instance().hourglassTick(3);
+        QCOMPARE(image->geometry(), before);
     }
 
     void freeOrderAllRightGoesUp()
@@ -452,16 +480,10 @@ private slots:
     void mouseOverTheRoomAndTheInstruction()
     {
         // The side panel's highlight bar leaves when the mouse moves over the room.
-        platform::Form panel(QStringLiteral("TFButts"));
-        auto *highlight = new QWidget(&panel);
-        highlight->setObjectName("MB1");
-        highlight->setGeometry(0, 36, 78, 27);
-        core::usual().setPanels(nullptr, nullptr, &panel, nullptr);
         open("RTekva", 1, 8, 1, 0);
         auto *image = room->findChild<platform::Image *>("Image1");
         QTest::mouseMove(image, QPoint(300, 440));
-        QCOMPARE(highlight->y(), 500);
-        core::usual().setPanels(nullptr, nullptr, nullptr, nullptr);
+        QVERIFY(fake.calls.contains("side bar 500"));
 
         // A press on the instruction line gives the answer box its focus back.
         type("");

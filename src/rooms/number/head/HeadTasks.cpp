@@ -1,5 +1,7 @@
 #include "rooms/number/head/HeadTasks.h"
 
+#include <QRegularExpression>
+
 #include "platform/Random.h"
 
 #include <QSet>
@@ -510,6 +512,73 @@ bool answerCharAllowed(QChar ch, bool lettersAllowed, bool minusAllowed)
     if (ch == QLatin1Char('-'))
         return minusAllowed;
     return ch.unicode() < ':' && ch != QLatin1Char(',') && ch != QLatin1Char('.');
+}
+
+} // namespace rooms
+
+namespace rooms {
+
+QString answerFromQuestion(HeadKind kind, const QString &question)
+{
+    const QString q = question.simplified();
+    const auto numbers = [&q](const QString &pattern) {
+        QList<long long> n;
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(q);
+        if (m.hasMatch())
+            for (int i = 1; i <= m.lastCapturedIndex(); ++i)
+                n << m.captured(i).toLongLong();
+        return n;
+    };
+    if (kind == HeadKind::Ekva) {
+        struct Form {
+            const char *pattern;
+            long long (*solve)(long long, long long, long long);
+        };
+        static const Form forms[] = {
+            {"^x \\+ (\\d+) = (\\d+)$", [](long long a, long long c, long long) { return c - a; }},
+            {"^x - (\\d+) = (\\d+)$", [](long long a, long long c, long long) { return c + a; }},
+            {"^(\\d+)x = (\\d+)$", [](long long a, long long c, long long) { return a ? c / a : 0; }},
+            {"^x /(\\d+) = (\\d+)$", [](long long a, long long b, long long) { return a * b; }},
+            {"^(\\d+)x \\+(\\d+) = (-?\\d+)$", [](long long a, long long b, long long c) { return a ? (c - b) / a : 0; }},
+            {"^x/(\\d+) \\+ (\\d+) =(-?\\d+)$", [](long long a, long long b, long long c) { return (c - b) * a; }},
+            {"^(\\d+)/x = (\\d+)$", [](long long a, long long b, long long) { return b ? a / b : 0; }},
+        };
+        for (const Form &f : forms) {
+            const QList<long long> n = numbers(QString::fromLatin1(f.pattern));
+            if (!n.isEmpty())
+                return QString::number(f.solve(n.value(0), n.value(1), n.value(2)));
+        }
+        return QString();
+    }
+    const QList<long long> n = numbers(QStringLiteral("^(\\d+)\\D+?(\\d+) [=^]$"));
+    if (n.size() != 2)
+        return QString();
+    const long long a = n[0], b = n[1];
+    const QString op = q.mid(QString::number(a).size()).section(QLatin1Char(' '), 1, 1);
+    switch (kind) {
+    case HeadKind::Add:
+        return QString::number(a + b);
+    case HeadKind::Sub:
+        return QString::number(a - b);
+    case HeadKind::Mult:
+        return QString::number(a * b);
+    case HeadKind::Div:
+        return b ? QString::number(a / b) : QString();
+    case HeadKind::ProcAv:
+        return QString::number(a * b / 100);
+    case HeadKind::Proc:
+        return b ? QString::number(100 * a / b) : QString();
+    case HeadKind::Over:
+        if (op == QLatin1String("+"))
+            return QString::number(a + b);
+        if (op == QLatin1String("-"))
+            return QString::number(a - b);
+        if (op == QLatin1String("x"))
+            return QString::number(a * b);
+        return b ? QString::number(HeadTasks::roundedQuotient(int(a), int(b))) : QString();
+    default:
+        return QString();
+    }
 }
 
 } // namespace rooms

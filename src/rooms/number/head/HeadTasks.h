@@ -104,4 +104,8 @@ int readWhole(const QString &text, bool *hasDigits = nullptr);
 // full stop (and the minus after all where answers can be negative).
 bool answerCharAllowed(QChar ch, bool lettersAllowed, bool minusAllowed);
 
+// What a pupil works out from a question as the room shows it (the end-to-end
+// player's reading of the screen): the answer as text, empty if it cannot be read.
+QString answerFromQuestion(HeadKind kind, const QString &question);
+
 } // namespace rooms

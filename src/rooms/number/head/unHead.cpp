@@ -39,76 +39,38 @@ int questionLeft(int i) { return i <= 5 ? 34 : 297; }
 int editLeft(int i) { return i <= 5 ? 187 : 453; }
 int answerLeft(int i) { return i <= 5 ? 189 : 454; }
 
-template <class T> std::array<T *, 10> controls(QWidget *form, const char *prefix, int firstNumber)
-{
-    std::array<T *, 10> list{};
-    for (int i = 0; i < 10; ++i)
-        list[i] = form->findChild<T *>(QString::fromLatin1(prefix) + QString::number(firstNumber + i));
-    return list;
-}
-
 bool isMove(int key) { return key == vk::Return || key == vk::Up || key == vk::Down; }
 } // namespace
 
 TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
-    : Form(QStringLiteral("TFHead")), m_tasks(setup), m_freeOrder(freeOrder), m_timed(timed)
+    : RoomForm(QStringLiteral("TFHead")), m_tasks(setup), m_freeOrder(freeOrder)
 {
     setCaption(QStringLiteral("HUVUDRÄKNINGSRUMMET"));
-    setBounds(0, 0, 640, 480);
-    setColor(Qt::black);
-    setCloseAction(CloseAction::Free);
+    setTimed(timed);
     setFont(makeFont(roomFont));
 
     const QColor none = Qt::transparent;
+    // Tasks 1..5 stand in the left column, 6..10 in the right one, 62 pixels apart.
+    const Rows tasks{10, 0, 62, 5, 263, 0};
     buildLayout(this, {
-        {"Panel1", Kind::Panel, QRect(0, 0, 640, 480), QString(), roomFont, Qt::white, Qt::black},
-        {"Image1", Kind::Image, QRect(0, 0, 640, 480), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"LRumsNamn", Kind::Label, QRect(66, 10, 500, 31), QString(), {merlin, 27, true}, red, none, "Panel1"},
-        {"Label1", Kind::Label, QRect(34, 118, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label2", Kind::Label, QRect(34, 180, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label3", Kind::Label, QRect(34, 242, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label4", Kind::Label, QRect(34, 304, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label5", Kind::Label, QRect(34, 366, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label6", Kind::Label, QRect(297, 118, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label7", Kind::Label, QRect(297, 180, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label8", Kind::Label, QRect(297, 242, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label9", Kind::Label, QRect(297, 304, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label10", Kind::Label, QRect(297, 366, 150, 30), QString(), questionFont, Qt::black, none, "Panel1"},
-        {"Label11", Kind::Label, QRect(189, 115, 100, 36), QString(), roomFont, maroon, none, "Panel1"},
-        {"Label12", Kind::Label, QRect(189, 177, 100, 36), QString(), roomFont, maroon, none, "Panel1"},
-        {"Label13", Kind::Label, QRect(189, 239, 100, 36), QString(), roomFont, maroon, none, "Panel1"},
-        {"Label14", Kind::Label, QRect(189, 303, 100, 36), QString(), roomFont, maroon, none, "Panel1"},
-        {"Label15", Kind::Label, QRect(189, 365, 100, 36), QString(), roomFont, maroon, none, "Panel1"},
-        {"Label16", Kind::Label, QRect(454, 115, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Label17", Kind::Label, QRect(454, 177, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Label18", Kind::Label, QRect(454, 239, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Label19", Kind::Label, QRect(454, 301, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Label20", Kind::Label, QRect(454, 363, 100, 36), QString(), roomFont, Qt::white, none, "Panel1"},
-        {"Edit1", Kind::Edit, QRect(187, 112, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit2", Kind::Edit, QRect(187, 174, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit3", Kind::Edit, QRect(187, 236, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit4", Kind::Edit, QRect(187, 298, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit5", Kind::Edit, QRect(187, 360, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit6", Kind::Edit, QRect(453, 112, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit7", Kind::Edit, QRect(453, 174, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit8", Kind::Edit, QRect(453, 236, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit9", Kind::Edit, QRect(453, 298, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
-        {"Edit10", Kind::Edit, QRect(453, 360, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1"},
+        {"Panel1", Kind::Panel, QRect(0, 0, 640, 480), QString(), roomFont, Qt::white, Qt::black, nullptr, Panel1},
+        {"Image1", Kind::Image, QRect(0, 0, 640, 480), QString(), roomFont, Qt::white, none, "Panel1", Image1},
+        {"LRumsNamn", Kind::Label, QRect(66, 10, 500, 31), QString(), {merlin, 27, true}, red, none, "Panel1", LRumsNamn},
+        {"Label", Kind::Label, QRect(34, 118, 150, 30), QString(), questionFont, Qt::black, none, "Panel1", m_question, tasks},
+        // The answer labels; placeTask puts each where its column wants it.
+        {"Label", Kind::Label, QRect(189, 115, 100, 36), QString(), roomFont, maroon, none, "Panel1", m_answer,
+         Rows{10, 0, 62, 5, 265, 0, 11}},
+        {"Edit", Kind::Edit, QRect(187, 112, 70, 40), QString(), boxFont, silver, Qt::black, "Panel1", m_edit,
+         Rows{10, 0, 62, 5, 266, 0}},
         // The instruction line and the fixed-order notice are sentences, so they take
         // a smaller size of the room's font than the numbers do.
-        {"Memo1", Kind::Memo, QRect(6, 48, 198, 37), QString(), {casual, 15, true}, green, Qt::black, "Panel1"},
-        {"MejRetta", Kind::Memo, QRect(140, 426, 397, 35), QString(), {casual, 15, true}, grey, Qt::black, "Panel1"},
-        {"PBStab", Kind::Button, QRect(544, 386, 0, 25), QString(), roomFont, Qt::black, none, "Panel1"},
+        {"Memo1", Kind::Memo, QRect(6, 48, 198, 37), QString(), {casual, 15, true}, green, Qt::black, "Panel1", Memo1},
+        {"MejRetta", Kind::Memo, QRect(140, 426, 397, 35), QString(), {casual, 15, true}, grey, Qt::black, "Panel1",
+         MejRetta},
+        {"PBStab", Kind::Button, QRect(544, 386, 0, 25), QString(), roomFont, Qt::black, none, "Panel1", PBStab},
     });
-
-    m_question = controls<Label>(this, "Label", 1);
-    m_answer = controls<Label>(this, "Label", 11);
-    m_edit = controls<Edit>(this, "Edit", 1);
-    Image1 = control<Image>(this, "Image1");
-    LRumsNamn = control<Label>(this, "LRumsNamn");
-    Memo1 = control<Memo>(this, "Memo1");
-    MejRetta = control<Memo>(this, "MejRetta");
-
+    for (std::size_t i = 5; i < 10; ++i)
+        m_answer[i]->setColor(Qt::white);
     LRumsNamn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Image1->setStretch(true);
     Image1->hide();
@@ -120,7 +82,7 @@ TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
         memo->hide();
     }
     MejRetta->document()->setDefaultTextOption(QTextOption(Qt::AlignHCenter));
-    control<Button>(this, "PBStab")->setFocusPolicy(Qt::NoFocus);
+    PBStab->setFocusPolicy(Qt::NoFocus);
     for (Edit *e : m_edit) {
         e->setMaxLength(5);
         // Without a frame the box holds four digits or a percentage with its sign.
@@ -132,7 +94,7 @@ TFHead::TFHead(const HeadSetup &setup, bool freeOrder, bool timed)
     connect(Memo1->events(), &InputEvents::mouseDown, this, &TFHead::Memo1MouseDown);
     connect(LRumsNamn->events(), &InputEvents::mouseDown, this, &TFHead::LRumsNamnMouseDown);
     connect(Image1->events(), &InputEvents::mouseMove, this, &TFHead::Image1MouseMove);
-    centre();
+    connect(&core::GameEvents::instance(), &core::GameEvents::hourglassTick, this, &TFHead::shakePicture);
 }
 
 void TFHead::setTasks()
@@ -140,11 +102,7 @@ void TFHead::setTasks()
     core::GameState &gs = gameState();
     core::TFUsual &usual = core::usual();
     Image1->loadPicture(usual.picturePath(QStringLiteral("zar402")));
-    gs.requiredCount = 10;
-    gs.roomFinished = 0;
-    gs.exitDirection = QStringLiteral("down");
-    gs.correctCount = 0;
-    platform::Random::instance().randomize();
+    beginRoom(HeadTasks::taskCount);
     solvedFlags.fill(false);
 
     if (m_tasks.setup().language == QLatin1String("fre"))
@@ -163,7 +121,7 @@ void TFHead::setTasks()
         Memo1->setPlainText(usual.textLine(gs.textCursor));
         Memo1->show();
     }
-    if (m_timed) {
+    if (timed()) {
         for (Label *l : m_question)
             l->setColor(red);
         Image1->loadPicture(usual.picturePath(QStringLiteral("zar414")));
@@ -201,19 +159,19 @@ void TFHead::VeljAktEdit()
     aktEdit = m_edit[currentTask - 1];
     aktLabel = m_answer[currentTask - 1];
     // Screens that give the focus back to the room (rules, help, video, map) reach the open box.
-    setFocusProxy(m_leaving ? nullptr : aktEdit);
+    setFocusProxy(finished() ? nullptr : aktEdit);
 }
 
 void TFHead::Edit1KeyDown(int &key, ShiftState shift)
 {
-    if (m_leaving) {
+    if (finished()) {
         key = 0; // the room is over: its last second only waits
         return;
     }
     VeljAktEdit();
     QPointer<TFHead> self(this);
     core::usual().globalKey(key, shift);
-    if (!self || m_closed)
+    if (!self || finished())
         return;
     const int pressed = key;
     KeyNer(pressed);
@@ -235,10 +193,10 @@ void TFHead::KeyNer(int key)
 {
     if (key == vk::Menu)
         key = vk::Space;
-    if (!isMove(key) || m_leaving)
+    if (!isMove(key) || finished())
         return;
     core::GameState &gs = gameState();
-    if (!m_timed)
+    if (!timed())
         core::usual().playEffect(QStringLiteral("next"));
     if (m_tasks.kind() == HeadKind::Proc)
         aktEdit->setText(percentInput(aktEdit->text()));
@@ -300,39 +258,16 @@ void TFHead::hoppa(int key)
 
 void TFHead::leave()
 {
-    core::GameState &gs = gameState();
-    m_leaving = true;
     setFocusProxy(nullptr);
-    gs.roomFinished = 1;
-    if (gs.correctCount == gs.requiredCount)
-        gs.exitDirection = QStringLiteral("up");
-    else if (gs.correctCount == gs.requiredCount - 1)
-        gs.exitDirection = QStringLiteral("left");
-    else
-        gs.exitDirection = QStringLiteral("down");
-    // The outcome is decided: the hourglass must not run out during the last second
-    // and turn a finished room into a failed one.
-    if (m_timed)
-        core::screens().stopHourglass();
-    QPointer<TFHead> self(this);
-    platform::waitSeconds(1);
-    if (!self || m_closed)
-        return; // closed meanwhile (test-mode key): that close stands
-    close();
+    finishByCount();
+    RoomForm::leave(1);
 }
 
-void TFHead::formClose(CloseAction &action)
+void TFHead::roomClosing()
 {
-    Q_UNUSED(action);
-    m_closed = true;
-    m_leaving = true;
     setFocusProxy(nullptr);
     for (Edit *e : m_edit)
         e->hide();
-    gameState().roomFinished = 1;
-    core::usual().slideScreens(this, gameState().exitDirection);
-    if (m_timed)
-        core::screens().stopHourglass();
 }
 
 void TFHead::Memo1MouseDown()
@@ -350,16 +285,40 @@ void TFHead::LRumsNamnMouseDown()
 void TFHead::Image1MouseMove()
 {
     // The side panel's highlight bar goes out of sight when the mouse is over the room.
-    if (Form *panel = core::usual().sidePanel())
-        if (QWidget *highlight = panel->findChild<QWidget *>(QStringLiteral("MB1")))
-            highlight->move(highlight->x(), 500);
+    hideSidePanelBar(500);
+}
+
+void TFHead::shakePicture(int tick)
+{
+    // The timed room's relief jumps about while the sand runs, and fills the room at
+    // the last tick before the time is up.
+    if (!timed() || finished())
+        return;
+    if (tick == 14) {
+        Image1->setGeometry(rect());
+        return;
+    }
+    Random &random = Random::instance();
+    Image1->move(random.between(4, 183), random.between(0, 79));
+}
+
+QList<core::PlayStep> TFHead::nextSteps(core::Aim aim)
+{
+    const int i = currentTask;
+    Edit *edit = m_edit[std::size_t(i - 1)];
+    if (finished() || solvedFlags[std::size_t(i - 1)] || !edit->isVisible() || !edit->hasFocus() || !edit->text().isEmpty())
+        return {};
+    const QString right = answerFromQuestion(m_tasks.kind(), m_question[std::size_t(i - 1)]->text());
+    QString answer = right;
+    if (aim == core::Aim::Fail)
+        answer = right == QLatin1String("7") ? QStringLiteral("8") : QStringLiteral("7");
+    return {core::PlayStep::type(edit, answer), core::PlayStep::press(edit, Qt::Key_Return)};
 }
 
 TFHead *OpenHeadRoom(const QString &id, int limit1, int limit2, int freeOrder, int timed)
 {
     core::GameState &gs = gameState();
-    gs.ruleTextId = id;
-    core::screens().showRules(id, true);
+    kit::RoomForm::showRoomRules(id);
 
     HeadSetup setup;
     setup.id = gs.ruleTextId;
@@ -369,11 +328,8 @@ TFHead *OpenHeadRoom(const QString &id, int limit1, int limit2, int freeOrder, i
     setup.language = core::systemSettings().language;
     setup.roomNumber = gs.roomNumber;
     auto *room = new TFHead(setup, freeOrder != 0, timed != 0);
-    gs.currentScreen = room;
     room->setTasks();
-    room->show();
-    if (timed != 0)
-        core::screens().startHourglass();
+    room->showRoom();
     return room;
 }
 

@@ -1,21 +1,23 @@
 #pragma once
-#include "platform/Form.h"
+#include "rooms/kit/RoomForm.h"
 #include "rooms/number/head/HeadTasks.h"
 
 #include <array>
 
 namespace platform {
+class Panel;
 class Label;
 class Edit;
 class Image;
 class Memo;
+class Button;
 } // namespace platform
 
 namespace rooms {
 
 // The mental-arithmetic room: ten written tasks of one kind, typed answers marked
 // right or wrong, and the exit by the number of right answers.
-class TFHead : public platform::Form {
+class TFHead : public kit::RoomForm {
     Q_OBJECT
 public:
     TFHead(const HeadSetup &setup, bool freeOrder, bool timed);
@@ -28,7 +30,6 @@ public:
     bool solved(int i) const { return solvedFlags[i - 1]; }
     int current() const { return currentTask; }
     bool freeOrder() const { return m_freeOrder; }
-    bool timed() const { return m_timed; }
     HeadKind kind() const { return m_tasks.kind(); }
 
     // Handlers, named after the events they serve.
@@ -45,32 +46,35 @@ public:
     // Entry steps 3 to 7, run by OpenHeadRoom.
     void setTasks();
 
+    // What a pupil types into the open box: the sum worked out from the question.
+    QList<core::PlayStep> nextSteps(core::Aim aim) override;
+
 protected:
-    void formClose(platform::CloseAction &action) override;
+    void roomClosing() override;
 
 private:
     void CheckAnswer();
+    void shakePicture(int tick);
     void placeTask(int i, const HeadTask &task);
     int nextUnsolved(int from, int step) const;
 
     HeadTasks m_tasks;
     bool m_freeOrder;
-    bool m_timed;
     std::array<bool, 10> solvedFlags{};
     std::array<QString, 10> taskAnswers;
     int currentTask = 1;
-    bool m_leaving = false;
-    bool m_closed = false;
 
     std::array<platform::Label *, 10> m_question{};
     std::array<platform::Edit *, 10> m_edit{};
     std::array<platform::Label *, 10> m_answer{};
     platform::Edit *aktEdit = nullptr;
     platform::Label *aktLabel = nullptr;
+    platform::Panel *Panel1 = nullptr;
     platform::Image *Image1 = nullptr;
     platform::Label *LRumsNamn = nullptr;
     platform::Memo *Memo1 = nullptr;
     platform::Memo *MejRetta = nullptr;
+    platform::Button *PBStab = nullptr;
 };
 
 // The only way into the room (the room table's opener): id names the kind of task,
