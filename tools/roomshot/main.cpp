@@ -1,0 +1,174 @@
+// Opens a room (or the corridor after it) of the real game on the built data folder and
+// saves a picture of the whole stage at given moments; keys can be typed in between.
+// Runs without a screen (QT_QPA_PLATFORM=offscreen is set when none is).
+//
+//   zp-roomshot --room 8 --lang eng --out /tmp/nim.png
+//   zp-roomshot --room 4 --corridor --lang fre --at 2 --out /tmp/korr.png
+//   zp-roomshot --room 14 --door 2 --at 1,6 --keys "1 Return" --out /tmp/r14.png
+//
+// --at lists moments in seconds of game time after the room is in front (default 1);
+// with several, the picture files get the moment in their names. --keys are typed
+// into the focused control, one a tenth of a second apart, after the first moment
+// (Qt key names: "A", "Return", "Left"; "text:..." types text). --rules keeps the
+// rules screen up (else Space closes it). --size sets the stage (default 1024x768).
+#include "app/Game.h"
+#include "core/GameState.h"
+#include "core/RoomTable.h"
+#include "core/SettingsFile.h"
+#include "platform/Form.h"
+#include "platform/Stage.h"
+#include "platform/Time.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+#include <QKeySequence>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+QWidget *frontScreen()
+{
+    if (platform::Form *modal = platform::Stage::instance().modalForm())
+        return modal;
+    QWidget *current = core::gameState().currentScreen;
+    return current && current->isVisible() ? current : nullptr;
+}
+
+void typeKey(const QString &name)
+{
+    QWidget *target = QApplication::focusWidget();
+    if (!target)
+        target = frontScreen();
+    if (!target)
+        return;
+    if (name.startsWith(QStringLiteral("text:"))) {
+        QTest::keyClicks(target, name.mid(5));
+        return;
+    }
+    const QKeySequence seq = QKeySequence::fromString(name);
+    if (seq.isEmpty())
+        return;
+    const QKeyCombination combo = seq[0];
+    QTest::keyClick(target, combo.key(), combo.keyboardModifiers());
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    QCommandLineParser cli;
+    cli.setApplicationDescription(QStringLiteral("Pictures of one room of the game on the built data."));
+    cli.addHelpOption();
+    cli.addOption({QStringLiteral("room"), QStringLiteral("room number 1..65"), QStringLiteral("n"), QStringLiteral("1")});
+    cli.addOption({QStringLiteral("door"), QStringLiteral("door 1 or 2"), QStringLiteral("d"), QStringLiteral("1")});
+    cli.addOption({QStringLiteral("lang"), QStringLiteral("swe dan nor eng ger fre isl"), QStringLiteral("code"),
+                   QStringLiteral("swe")});
+    cli.addOption({QStringLiteral("corridor"), QStringLiteral("open the corridor after the room instead")});
+    cli.addOption({QStringLiteral("rules"), QStringLiteral("leave the rules screen up")});
+    cli.addOption({QStringLiteral("at"), QStringLiteral("moments in game seconds"), QStringLiteral("list"),
+                   QStringLiteral("1")});
+    cli.addOption({QStringLiteral("keys"), QStringLiteral("keys typed after the first moment"), QStringLiteral("keys")});
+    cli.addOption({QStringLiteral("size"), QStringLiteral("stage size"), QStringLiteral("WxH"),
+                   QStringLiteral("1024x768")});
+    cli.addOption({QStringLiteral("out"), QStringLiteral("picture file (.png)"), QStringLiteral("file"),
+                   QStringLiteral("roomshot.png")});
+    cli.addOption({QStringLiteral("data"), QStringLiteral("the built game folder"), QStringLiteral("folder")});
+    cli.process(application);
+
+    QString data = cli.value(QStringLiteral("data"));
+    if (data.isEmpty())
+        data = QCoreApplication::applicationDirPath() + QStringLiteral("/../game");
+    data = QDir(data).absolutePath() + QLatin1Char('/');
+    // A program folder of its own, with the built data linked in and a settings file
+    // that names the language (the whole-run screens read their texts at start-up).
+    QTemporaryDir scratch;
+    const QString program = scratch.path() + QStringLiteral("/program/");
+    QDir().mkpath(program);
+    QDir().mkpath(scratch.path() + QStringLiteral("/user"));
+    for (const char *sub : {"pic", "text", "sound", "movie", "system"})
+        QFile::link(data + QLatin1String(sub), program + QLatin1String(sub));
+    core::SystemSettings settings;
+    settings.language = cli.value(QStringLiteral("lang"));
+    core::SettingsFile(program, scratch.path() + QStringLiteral("/user/")).write(settings);
+    app::Game::Options o;
+    o.programFolder = program;
+    o.userFolder = scratch.path() + QStringLiteral("/user/");
+    o.fullScreen = false;
+    const QStringList size = cli.value(QStringLiteral("size")).split(QLatin1Char('x'));
+    platform::Stage::instance().setStageSize(size.value(0).toInt(), size.value(1).toInt());
+    platform::Stage::instance().show();
+
+    app::Game game(o);
+    if (!game.start()) {
+        std::fprintf(stderr, "no game data in %s\n", qPrintable(data));
+        return 1;
+    }
+    core::GameState &gs = core::gameState();
+    gs.roomNumber = cli.value(QStringLiteral("room")).toInt();
+    gs.roomVariant = quint8(cli.value(QStringLiteral("door")).toInt());
+    if (cli.isSet(QStringLiteral("corridor"))) {
+        gs.corridorPending = 1;
+        gs.exitDirection = QStringLiteral("up");
+        gs.clockRunning = 1;
+    }
+    QTimer::singleShot(0, [&game] { game.begin(); });
+
+    const bool keepRules = cli.isSet(QStringLiteral("rules"));
+    const QStringList keys = cli.value(QStringLiteral("keys")).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QList<double> moments;
+    for (const QString &m : cli.value(QStringLiteral("at")).split(QLatin1Char(',')))
+        moments << m.toDouble();
+    const QString out = cli.value(QStringLiteral("out"));
+
+    // Wait for the room (or corridor) itself to be in front, closing the rules on the way.
+    QTimer look;
+    bool inFront = false;
+    QObject::connect(&look, &QTimer::timeout, [&] {
+        QWidget *front = frontScreen();
+        if (!front)
+            return;
+        if (front->objectName() == QLatin1String("TFRules") && !keepRules) {
+            QTest::keyClick(front, Qt::Key_Space);
+            return;
+        }
+        if (front->objectName() == QLatin1String("TFMain"))
+            return;
+        look.stop();
+        inFront = true;
+        double done = 0;
+        for (int i = 0; i < moments.size(); ++i) {
+            platform::waitSeconds(moments[i] - done);
+            done = moments[i];
+            if (i == 0)
+                for (const QString &k : keys) {
+                    typeKey(k);
+                    platform::waitMilliseconds(100);
+                }
+            QString file = out;
+            if (moments.size() > 1)
+                file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-%1s").arg(moments[i]));
+            platform::Stage::instance().grab().save(file);
+            std::printf("saved %s (%s in front)\n", qPrintable(file),
+                        qPrintable(frontScreen() ? frontScreen()->objectName() : QStringLiteral("nothing")));
+        }
+        QApplication::exit(0);
+    });
+    look.start(20);
+    QTimer::singleShot(60000, [&] {
+        if (!inFront) {
+            std::fprintf(stderr, "the room did not come to the front\n");
+            QApplication::exit(1);
+        }
+    });
+    const int status = QApplication::exec();
+    game.finish();
+    return status;
+}
