@@ -17,6 +17,8 @@ public:
     virtual void showHelp(const QString &key) { (void)key; }
     virtual void showRules(const QString &key, bool openedByRoom) { (void)key; (void)openedByRoom; }
     virtual void showReport() {}
+    // A room awards a new report (a joker): the report screen announces it, modally.
+    virtual void awardReport() {}
     virtual void showMap() {}
     // 'S' save, 'H' fetch, 'B' change player, 'E' exit.
     virtual void showPlayerFile(char mode) { (void)mode; }

@@ -21,6 +21,8 @@ void RecordingScreens::showReport()
         onReport();
 }
 
+void RecordingScreens::awardReport() { calls << QStringLiteral("award report"); }
+
 void RecordingScreens::showMap() { calls << QStringLiteral("map"); }
 
 void RecordingScreens::showPlayerFile(char mode)

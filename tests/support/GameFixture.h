@@ -25,6 +25,7 @@ public:
     void showHelp(const QString &key) override;
     void showRules(const QString &key, bool openedByRoom) override;
     void showReport() override;
+    void awardReport() override;
     void showMap() override;
     void showPlayerFile(char mode) override;
     void showInformation() override;
