@@ -121,6 +121,28 @@ private slots:
         QTest::keyClick(edit, Qt::Key_Return);
         QCOMPARE(edit->text(), QString("AB"));
     }
+
+    // A handler that waits must learn whether its form is still there afterwards.
+    void aWaitTellsWhetherTheFormWasClosedMeanwhile()
+    {
+        auto *freed = new Form;
+        freed->setCloseAction(CloseAction::Free);
+        freed->show();
+        QPointer<Form> watch(freed);
+        QTimer::singleShot(5, freed, [freed] { freed->close(); });
+        QVERIFY(!freed->wait(2));
+        QTRY_VERIFY(!watch);
+
+        Form kept;
+        kept.show();
+        QVERIFY(kept.wait(0.5));
+        QTimer::singleShot(5, &kept, [&kept] { kept.close(); }); // hidden, not freed
+        QVERIFY(!kept.wait(2));
+        QVERIFY(kept.isClosing());
+        kept.show(); // shown again, it waits as before
+        QVERIFY(!kept.isClosing());
+        QVERIFY(kept.wait(0.5));
+    }
 };
 
 QTEST_MAIN(TestStage)
