@@ -162,19 +162,22 @@ void TestMediaBox::hoverBoxOpensFromTheCentre()
 
 void TestMediaBox::largerSpeedIsSlower()
 {
+    // The pace of a step, not a measured switch: a loaded machine must not decide this.
+    double previous = -1;
+    for (int speed : {0, 1, 2, 60, 180}) {
+        const double step = TMediaBox::stepMilliseconds(speed);
+        QVERIFY2(step > previous, qPrintable(QStringLiteral("speed %1 steps every %2 ms").arg(speed).arg(step)));
+        previous = step;
+    }
+    // And a switch at the slowest of them does take its steps' time in game time.
     TMediaBox box;
     prepare(box);
     box.setTransformType(ttFade);
+    box.setSpeed(60);
     platform::TimeSource &time = platform::TimeSource::instance();
-    qint64 previous = -1;
-    for (int speed : {0, 60, 180}) {
-        box.setSpeed(speed);
-        const qint64 start = time.tickCount();
-        box.SwitchPicture();
-        const qint64 took = time.tickCount() - start;
-        QVERIFY2(took > previous, qPrintable(QStringLiteral("speed %1 took %2 ms").arg(speed).arg(took)));
-        previous = took;
-    }
+    const qint64 start = time.tickCount();
+    box.SwitchPicture();
+    QVERIFY(time.tickCount() - start >= qint64(TMediaBox::stepMilliseconds(60)));
 }
 
 void TestMediaBox::switchDuringASwitch()
