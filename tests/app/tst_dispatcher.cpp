@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "app/RoomOpeners.h"
 #include "app/unMain.h"
@@ -10,28 +11,23 @@
 using namespace app;
 using core::gameState;
 
-namespace {
-// Records what the dispatcher asked for instead of showing screens.
-struct FakeScreens : core::ScreenDirectory {
-    QStringList calls;
-    void showStart() override { calls << "start"; }
-    void showIntro() override { calls << "intro"; }
-    void openCorridor(const QString &id) override { calls << "corridor " + id; }
-    void showResult() override
-    {
-        core::ScreenDirectory::showResult(); // applies the outcome
-        calls << "result";
-    }
-    void startFinal() override { calls << "final"; }
-    void setRoomNumberCaption(const QString &c) override { caption = c; }
-    QString caption;
-};
-} // namespace
 
 class TestDispatcher : public QObject {
     Q_OBJECT
-    FakeScreens fake;
+    testsupport::GameFixture game{800, 600};
+    testsupport::RecordingScreens &fake = game.screens;
     TFMain *main = nullptr;
+
+    // What the dispatcher opened, without the panels it prepares on the way.
+    QStringList opened() const
+    {
+        QStringList l;
+        for (const QString &c : fake.calls)
+            if (!c.startsWith(QLatin1String("clock")) && !c.startsWith(QLatin1String("room number"))
+                && !c.startsWith(QLatin1String("hourglass")))
+                l << c;
+        return l;
+    }
 
     void registerRoomDoubles()
     {
@@ -48,8 +44,6 @@ class TestDispatcher : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::Stage::instance().setStageSize(800, 600);
-        core::setScreens(&fake);
         main = new TFMain;
         registerRoomDoubles();
         core::resetGameState();
@@ -58,9 +52,8 @@ private slots:
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         core::initialiseGameState(true);
-        fake.calls.clear();
     }
 
     void situations_data()
@@ -109,7 +102,7 @@ private slots:
         gs.fromCorridor = fromCorridor;
         gs.roomVariant = variant;
         main->FormActivate();
-        QCOMPARE(fake.calls, expected);
+        QCOMPARE(opened(), expected);
         QCOMPARE(gs.roomNumber, roomAfter);
     }
 
@@ -121,8 +114,8 @@ private slots:
         gs.roomVariant = 1;
         gs.lettersAllowed = 0;
         main->FormActivate();
-        QCOMPARE(fake.calls, QStringList{"room TFVink RTvink 90"});
-        QCOMPARE(fake.caption, QString(" Rum 17"));
+        QCOMPARE(opened(), QStringList{"room TFVink RTvink 90"});
+        QCOMPARE(fake.callsStartingWith("room number"), QStringList{"room number  Rum 17"});
         QCOMPARE(int(gs.lettersAllowed), 1);
         QCOMPARE(int(gs.clockRunning), 1);
         QCOMPARE(int(gs.corridorPending), 1); // room 17 has the corridor "RTstone"
@@ -146,7 +139,7 @@ private slots:
         QVERIFY(room);
         gs.exitDirection = QStringLiteral("down");
         room->close();
-        QTRY_COMPARE(fake.calls, (QStringList{"room RTsub", "result", "room RTadd"}));
+        QTRY_COMPARE(opened(), (QStringList{"room RTsub", "result", "room RTadd"}));
         QCOMPARE(gs.roomNumber, 1);
         registerRoomDoubles();
     }

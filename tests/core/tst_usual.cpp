@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
@@ -12,47 +13,29 @@ using platform::Shift;
 using platform::ShiftState;
 
 namespace {
-struct FakeScreens : ScreenDirectory {
-    QStringList calls;
-    void showHelp(const QString &key) override { calls << "help " + key; }
-    void showRules(const QString &key, bool byRoom) override { calls << QString("rules %1 %2").arg(key).arg(byRoom); }
-    void showReport() override { calls << QString("report clock %1").arg(int(gameState().clockRunning)); }
-    void showMap() override { calls << "map"; }
-    void showPlayerFile(char mode) override { calls << QString("file %1").arg(QChar(mode)); }
-    void showInformation() override { calls << "information"; }
-    void setSidePanelMedia(int state) override { calls << QString("media %1").arg(state); }
-    bool sidePanelShown() const override { return shown; }
-    void placeSidePanel() override { calls << QString("place sound %1").arg(usual().soundSwitch()); }
-    void endProgram() override { calls << "end"; }
-    bool shown = false;
-};
 } // namespace
 
 class TestUsual : public QObject {
     Q_OBJECT
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    testsupport::RecordingScreens &fake = game.screens;
+    platform::SoundRecorder &recorder = game.sounds;
     testsupport::DataFolder data;
 
 private slots:
     void initTestCase()
     {
-        platform::Stage::instance().setStageSize(800, 600);
-        setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
         data.writeFile("sound/eeshort.wav", "RIFF");
     }
     void init()
     {
         testsupport::initTest();
-        resetGameState();
+        game.reset();
         initialiseGameState(true);
         gameState().dataPath = data.path();
         gameState().clockRunning = 1;
         gameState().ruleTextId = QStringLiteral("RTadd");
         systemSettings().testMode = 0;
-        fake.calls.clear();
-        recorder.clear();
         usual().setSoundSwitch(true);
         usual().setMusicSwitch(true);
     }
@@ -204,8 +187,15 @@ private slots:
         platform::Form clock, panel;
         panel.show();
         usual().setPanels(&clock, nullptr, &panel, nullptr);
+        bool soundDuring = true;
+        fake.onCall = [&](const QString &call) {
+            if (call == QStringLiteral("place side panel"))
+                soundDuring = usual().soundSwitch();
+        };
         usual().slideScreens(nullptr, "left");
-        QCOMPARE(fake.calls, QStringList{"place sound 0"});
+        fake.onCall = nullptr;
+        QCOMPARE(fake.calls, QStringList{"place side panel"});
+        QVERIFY(!soundDuring);
         QVERIFY(usual().soundSwitch());
         usual().setPanels(nullptr, nullptr, nullptr, nullptr);
     }

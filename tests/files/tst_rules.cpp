@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "files/Unrules.h"
 #include "files/unHelp.h"
@@ -20,11 +21,6 @@ using files::TFHelp;
 using files::TFRules;
 
 namespace {
-struct FakeScreens : core::ScreenDirectory {
-    QList<int> media;
-    void setSidePanelMedia(int state) override { media << state; }
-};
-
 QStringList numbered(const QString &stem, int count)
 {
     QStringList l;
@@ -64,8 +60,8 @@ void whileShown(platform::Form *screen, const std::function<void()> &action)
 class TestRules : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
 
     void writeFiles(const QStringList &rules, const QStringList &helps)
     {
@@ -74,17 +70,10 @@ class TestRules : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        core::setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         QImage pic(8, 8, QImage::Format_RGB32);
         pic.fill(QColor(230, 210, 160));
@@ -92,8 +81,6 @@ private slots:
         folder->writeFile(QStringLiteral("sound/yeahh.wav"), QByteArray("RIFF"));
         gameState().dataPath = folder->path();
         core::systemSettings().language = QStringLiteral("eng");
-        fake.media.clear();
-        recorder.clear();
     }
 
     void filling_data()
@@ -220,7 +207,7 @@ private slots:
         QCOMPARE(clockShownMeanwhile, openedByRoom);
         QCOMPARE(room.x(), 80);
         QVERIFY(clock.isVisible());
-        QCOMPARE(fake.media, QList<int>{1});
+        QCOMPARE(game.screens.callsStartingWith(QStringLiteral("media")), QStringList{"media 1"});
         QCOMPARE(QString(gameState().roomTitle), QStringLiteral("Addition"));
         QVERIFY(!rules.isVisible());
         core::usual().setPanels(nullptr, nullptr, nullptr, nullptr);
@@ -237,7 +224,7 @@ private slots:
         QCOMPARE(shownName, QStringLiteral("Adding up"));
         QCOMPARE(recorder.played().size(), 1);
         QVERIFY(recorder.played().first().endsWith(QStringLiteral("sound/yeahh.wav")));
-        QCOMPARE(fake.media, QList<int>{1});
+        QCOMPARE(game.screens.callsStartingWith(QStringLiteral("media")), QStringList{"media 1"});
         QCOMPARE(QString(gameState().roomTitle), QStringLiteral("Adding up"));
     }
 

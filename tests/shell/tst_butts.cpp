@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/LblEffct.h"
 #include "controls/Mbox.h"
@@ -22,20 +23,6 @@ using shell::TFButt;
 using shell::TFButts;
 
 namespace {
-
-// What the panel asked of the other screens, one line a request.
-struct FakeScreens : core::ScreenDirectory {
-    QStringList asked;
-    void showHelp(const QString &key) override { asked << QStringLiteral("help ") + key; }
-    void showRules(const QString &key, bool byRoom) override
-    {
-        asked << QStringLiteral("rules %1 %2").arg(key).arg(byRoom ? "room" : "player");
-    }
-    void showReport() override { asked << QStringLiteral("report"); }
-    void showMap() override { asked << QStringLiteral("map"); }
-    void showPlayerFile(char mode) override { asked << QStringLiteral("file ") + QLatin1Char(mode); }
-    void showInformation() override { asked << QStringLiteral("information"); }
-};
 
 QWindow *stageWindow() { return platform::Stage::instance().windowHandle(); }
 
@@ -70,8 +57,10 @@ struct Room {
 class TestButts : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
+    // What the panel asked of the other screens, one line a request.
+    QStringList &requests = game.screens.calls;
     std::unique_ptr<TFButt> button;
     std::unique_ptr<TFButts> panel;
 
@@ -108,21 +97,10 @@ class TestButts : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        core::setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase()
-    {
-        platform::SoundOutput::setInstance(nullptr);
-        core::setScreens(nullptr);
-    }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         folder->writeText(QStringLiteral("eng"), QStringLiteral("files.txt"),
                           {QStringLiteral("RTtitel"), QStringLiteral("Zarethon"), QStringLiteral("RTknapp"),
@@ -142,8 +120,6 @@ private slots:
         core::systemSettings().language = QStringLiteral("eng");
         core::usual().setSoundSwitch(true);
         core::usual().setMusicSwitch(true);
-        recorder.clear();
-        fake.asked.clear();
     }
     void cleanup()
     {
@@ -205,8 +181,8 @@ private slots:
         QTest::addColumn<QString>("asked");
         QTest::addColumn<QStringList>("played");
         QTest::newRow("help") << 1 << "help RTadd" << QStringList{QStringLiteral("eeshort")};
-        QTest::newRow("rules") << 2 << "rules RTadd player" << QStringList();
-        QTest::newRow("jokers") << 3 << "report" << QStringList();
+        QTest::newRow("rules") << 2 << "rules RTadd 0" << QStringList();
+        QTest::newRow("jokers") << 3 << "report clock 0" << QStringList();
         QTest::newRow("map") << 4 << "map" << QStringList();
         QTest::newRow("save") << 5 << "file S" << QStringList();
         QTest::newRow("fetch") << 6 << "file H" << QStringList();
@@ -230,7 +206,7 @@ private slots:
         QVERIFY(!panel->highlightPressed());
 
         pressOn(panel->LMB);
-        QCOMPARE(fake.asked, QStringList{asked});
+        QCOMPARE(requests, QStringList{asked});
         QCOMPARE(sounds(), played);
         // Afterwards the highlight is away and pressed, and the player types on.
         QCOMPARE(panel->highlightTop(), TFButts::highlightAwayAfterClick);
@@ -250,7 +226,7 @@ private slots:
         recorder.clear();
         moveOver(panel->labels.at(0));
         pressOn(panel->LMB);
-        QCOMPARE(fake.asked, QStringList{QStringLiteral("help RTadd")});
+        QCOMPARE(requests, QStringList{QStringLiteral("help RTadd")});
         QVERIFY(recorder.played().isEmpty());
     }
 
@@ -279,11 +255,11 @@ private slots:
         } else if (how == QLatin1String("clicked")) {
             moveOver(panel->labels.at(3));
             pressOn(panel->LMB);
-            fake.asked.clear();
+            requests.clear();
         }
         // Out of sight it cannot be clicked by the mouse; a call is the same press.
         panel->LMBMouseDown();
-        QVERIFY2(fake.asked.isEmpty(), qPrintable(fake.asked.join(QLatin1Char(','))));
+        QVERIFY2(requests.isEmpty(), qPrintable(requests.join(QLatin1Char(','))));
         QCOMPARE(panel->highlightTop(), TFButts::highlightAwayAfterClick);
         QCOMPARE(QApplication::focusWidget(), room.answer);
     }

@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/Anim32.h"
 #include "platform/Controls.h"
@@ -21,11 +22,6 @@ using shell::TFClock;
 namespace {
 constexpr double secondsPerDay = 86400.0;
 
-struct FakeScreens : core::ScreenDirectory {
-    int mummy = 0;
-    void startMummy() override { ++mummy; }
-};
-
 // The clock as if it had been started this many seconds ago.
 void startedAgo(double seconds)
 {
@@ -34,22 +30,14 @@ void startedAgo(double seconds)
 }
 
 double hms(int h, int m, double s) { return h * 3600.0 + m * 60.0 + s; }
-
-// The sound names (file names without folder and ".wav") played, e.g. "eng/remind".
-QStringList soundNames(const platform::SoundRecorder &recorder, const QString &dataPath)
-{
-    QStringList names;
-    for (QString n : recorder.played())
-        names << n.remove(dataPath + QStringLiteral("sound/")).chopped(4);
-    return names;
-}
 } // namespace
 
 class TestClock : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
+    int mummies() const { return int(game.screens.calls.count(QStringLiteral("mummy"))); }
 
     void picture(const QString &name, int w, int h, const QColor &colour)
     {
@@ -69,17 +57,10 @@ class TestClock : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        core::setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         picture(QStringLiteral("zar405"), 78, 28, QColor(200, 180, 120));
         for (int i = 1; i <= 14; ++i)
@@ -91,8 +72,6 @@ private slots:
         core::systemSettings().language = QStringLiteral("eng");
         core::systemSettings().timeLimitHours = 5;
         core::usual().setSoundSwitch(true);
-        recorder.clear();
-        fake.mummy = 0;
     }
 
     void format_data()
@@ -153,7 +132,7 @@ private slots:
         // Two ticks within the same second (a timer may fire early): one reminder.
         clock.MainTimerTimer();
         clock.MainTimerTimer();
-        QCOMPARE(soundNames(recorder, folder->path()), plays ? QStringList{"eng/remind"} : QStringList{});
+        QCOMPARE(testsupport::soundNames(recorder, folder->path()), plays ? QStringList{"eng/remind"} : QStringList{});
     }
 
     void reminderFollowsTheSoundSwitch()
@@ -193,7 +172,7 @@ private slots:
         gameState().roomNumber = room;
         startedAgo(seconds);
         clock.MainTimerTimer();
-        QCOMPARE(fake.mummy, ends ? 1 : 0);
+        QCOMPARE(mummies(), ends ? 1 : 0);
         QCOMPARE(screen.isVisible(), !ends);
         QCOMPARE(gameState().clockRunning, quint8(ends ? 0 : 1));
     }
@@ -207,13 +186,13 @@ private slots:
         gameState().currentScreen = &screen;
         gameState().roomNumber = 2;
         startedAgo(hms(4, 59, 50));
-        QTRY_COMPARE(fake.mummy, 1);
+        QTRY_COMPARE(mummies(), 1);
         QVERIFY2(clock.clockText().startsWith(QLatin1String("5.00.0")), qPrintable(clock.clockText()));
         QVERIFY(!screen.isVisible());
         // Stopped: no second ending.
         platform::TimeSource::instance().advance(5000);
         QTest::qWait(30);
-        QCOMPARE(fake.mummy, 1);
+        QCOMPARE(mummies(), 1);
     }
 
     void timeUpNeverClosesTheMainForm()
@@ -226,7 +205,7 @@ private slots:
         gameState().roomNumber = 3;
         startedAgo(hms(6, 0, 0));
         clock.MainTimerTimer();
-        QCOMPARE(fake.mummy, 1);
+        QCOMPARE(mummies(), 1);
         QVERIFY(main.isVisible());
         platform::Stage::instance().setMainForm(nullptr);
     }
@@ -269,7 +248,7 @@ private slots:
         for (int tick = 2; tick <= 12; ++tick)
             expected << "thunder";
         expected << "ojojoj" << "eng/timeout";
-        QCOMPARE(soundNames(recorder, folder->path()), expected);
+        QCOMPARE(testsupport::soundNames(recorder, folder->path()), expected);
     }
 
     // Through the real six-second timer, game time sped up.
@@ -338,7 +317,7 @@ private slots:
         // A click on the panel face plays "mama1".
         if (!highColour) {
             QTest::mouseClick(clock.PClock, Qt::LeftButton, {}, QPoint(10, 10));
-            QCOMPARE(soundNames(recorder, folder->path()), QStringList{"mama1"});
+            QCOMPARE(testsupport::soundNames(recorder, folder->path()), QStringList{"mama1"});
         }
         // The hourglass and back bring the same face again.
         gameState().currentScreen = nullptr;

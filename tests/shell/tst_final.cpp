@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "helper_final.h"
 #include "controls/LblEffct.h"
@@ -27,13 +28,6 @@ using shell::TFFinal;
 
 namespace {
 
-struct FakeScreens : core::ScreenDirectory {
-    int ended = 0;
-    int mummy = 0;
-    void endProgram() override { ++ended; }
-    void startMummy() override { ++mummy; }
-};
-
 // One line per state of the screen: picture, visible lines, and the scroll.
 QString stateOf(const TFFinal *screen)
 {
@@ -58,8 +52,10 @@ const QStringList mummyLines{QStringLiteral("Time is up!"), QStringLiteral("The 
 class TestFinal : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
+    int ends() const { return int(game.screens.calls.count(QStringLiteral("end"))); }
+    int mummies() const { return int(game.screens.calls.count(QStringLiteral("mummy"))); }
     QPointer<TFFinal> screen;
 
     void picture(const QString &name, int w, int h, const QColor &colour)
@@ -95,9 +91,6 @@ class TestFinal : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::Stage::instance().setStageSize(800, 600);
-        core::setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
         folder = std::make_unique<testsupport::DataFolder>();
         for (const char *lang : {"eng", "ger", "swe"}) {
             const QString l = QLatin1String(lang);
@@ -121,24 +114,16 @@ private slots:
         for (const char *s : {"zare1", "zare1a", "zare2", "star", "zarehaha"})
             folder->writeFile(QStringLiteral("sound/%1.wav").arg(QLatin1String(s)), QByteArray("RIFF"));
     }
-    void cleanupTestCase()
-    {
-        platform::SoundOutput::setInstance(nullptr);
-        core::setScreens(nullptr);
-    }
     void init()
     {
         testsupport::initTest(2000);
-        core::resetGameState();
+        game.reset();
         gameState().dataPath = folder->path();
         gameState().highColour = 1;
         gameState().roomNumber = 65;
         core::systemSettings().language = QStringLiteral("eng");
         core::usual().setSoundSwitch(true);
         core::usual().setMusicSwitch(true);
-        recorder.clear();
-        fake.ended = 0;
-        fake.mummy = 0;
     }
     void cleanup()
     {
@@ -207,7 +192,7 @@ private slots:
             QVERIFY2(screen->IScroll->isVisible() == s.scroll, where);
             QVERIFY2(screen->Timer1->interval() == s.wait && screen->Timer1->enabled(), where);
             QVERIFY2(sounds() == s.played, where + " " + sounds().join(QLatin1Char(',')).toUtf8());
-            QCOMPARE(fake.ended, 0);
+            QCOMPARE(ends(), 0);
             if (i == 0) {
                 // On black the lines stand in the middle of the play area.
                 const int top = screen->labels.at(0)->y();
@@ -237,10 +222,10 @@ private slots:
         QVERIFY(screen->closing());
         QCOMPARE(sounds(), (QStringList{QStringLiteral("star"), QStringLiteral("zarehaha")}));
         QCOMPARE(screen->MB1->geometry(), QRect(221, 90, 198, 300));
-        QCOMPARE(fake.ended, 1);
+        QCOMPARE(ends(), 1);
         QVERIFY(!screen->Timer1->enabled());
         screen->Timer1Timer(); // a late tick does nothing more
-        QCOMPARE(fake.ended, 1);
+        QCOMPARE(ends(), 1);
     }
 
     void finalChamberEndsTheProgram()
@@ -260,7 +245,7 @@ private slots:
         for (platform::Form *f : {&clock, &number, &column, &button})
             QVERIFY2(!f->isVisible(), qPrintable(f->objectName()));
         QCOMPARE(gameState().clockRunning, quint8(0));
-        QTRY_COMPARE_WITH_TIMEOUT(fake.ended, 1, 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 20000);
         QVERIFY(screen);
         QCOMPARE(screen->step(), TFFinal::lastStep);
         QCOMPARE(sounds(), (QStringList{QStringLiteral("eng/gottord"), QStringLiteral("zare2"), QStringLiteral("zare1"),
@@ -276,7 +261,7 @@ private slots:
         core::systemSettings().timeLimitHours = 5;
         screen = TFFinal::finalChamber();
         clock.MainTimerTimer();
-        QCOMPARE(fake.mummy, 0);
+        QCOMPARE(mummies(), 0);
         QVERIFY(screen && screen->isVisible());
     }
 
@@ -310,7 +295,7 @@ private slots:
         TimeJumps jumps;
         screen = TFFinal::mummyScene();
         QVERIFY(!clock.isVisible());
-        QCOMPARE(fake.ended, 1);
+        QCOMPARE(ends(), 1);
         const QString l01 = mummyLines.at(0) + QLatin1Char('/') + mummyLines.at(1);
         const QString l23 = mummyLines.at(2) + QLatin1Char('/') + mummyLines.at(3);
         QCOMPARE(states, (QStringList{QStringLiteral("bblack||-"), QStringLiteral("zar207||-"),
@@ -373,21 +358,21 @@ private slots:
             screen = TFFinal::finalChamber();
             QTRY_VERIFY_WITH_TIMEOUT(clicks == 1, 10000);
             if (testMode == 1)
-                QTRY_COMPARE_WITH_TIMEOUT(fake.ended, 1, 10000);
+                QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 10000);
         }
         QCOMPARE(clicks, 1);
         QVERIFY(screen);
         if (testMode == 1) {
             QVERIFY(screen->closing());
-            QCOMPARE(fake.ended, 1);
+            QCOMPARE(ends(), 1);
             QVERIFY(!sounds().contains(QStringLiteral("zare1"))); // the rest of the show was left out
             QCOMPARE(sounds().mid(sounds().size() - 2), (QStringList{QStringLiteral("star"), QStringLiteral("zarehaha")}));
         } else if (mummy) {
-            QCOMPARE(fake.ended, 1); // the scene ran to its end
+            QCOMPARE(ends(), 1); // the scene ran to its end
             QVERIFY(sounds().contains(QStringLiteral("zare1")));
         } else {
             QVERIFY(!screen->closing());
-            QCOMPARE(fake.ended, 0);
+            QCOMPARE(ends(), 0);
             QVERIFY(screen->step() >= stepAtClick);
         }
     }

@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/Anim32.h"
 #include "controls/Mbox.h"
@@ -62,7 +63,8 @@ QStringList storyLines(const QString &lang)
 class TestIntro : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
 
     QStringList soundNames() const
     {
@@ -85,18 +87,12 @@ class TestIntro : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     // A case that failed half-way leaves no screen running into the next.
     void cleanup() { qDeleteAll(platform::Stage::instance().findChildren<TFIntro *>()); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         for (const QString &name : pictureNames()) {
             const bool roll = name == QLatin1String("zar001") || name == QLatin1String("roll_eng");

@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "helper_result.h"
 
@@ -28,7 +29,8 @@ Q_DECLARE_METATYPE(QPoint)
 class TestKarta : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
     std::unique_ptr<platform::Form> room;
     std::unique_ptr<platform::Form> clock;
 
@@ -48,16 +50,10 @@ class TestKarta : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         QImage map(64, 48, QImage::Format_RGB32);
         map.fill(QColor(40, 40, 90));

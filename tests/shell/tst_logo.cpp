@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/MediaDevices.h"
 #include "platform/Controls.h"
@@ -22,7 +23,8 @@ using shell::TFAlogo;
 class TestLogo : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
     QByteArray film; // a short film made once for all cases
 
     bool zare2Played() const
@@ -37,8 +39,6 @@ class TestLogo : public QObject {
 private slots:
     void initTestCase()
     {
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
         if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty())
             QSKIP("ffmpeg (a build dependency) is not installed");
         QTemporaryDir dir;
@@ -53,11 +53,10 @@ private slots:
         film = f.readAll();
         QVERIFY(!film.isEmpty());
     }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         folder->writeFile(QStringLiteral("movie/alogo.avi"), film);
         folder->writeFile(QStringLiteral("sound/zare2.wav"), QByteArray("RIFF")); // the recorder takes the name only

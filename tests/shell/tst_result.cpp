@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "helper_result.h"
 
@@ -47,7 +48,8 @@ Q_DECLARE_METATYPE(QPoint)
 class TestResult : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
     std::unique_ptr<TFResult> result;
 
     void picture(const QString &name, const QColor &colour)
@@ -104,16 +106,10 @@ class TestResult : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         for (const char *p : {"zar211a", "zar352a", "zar353", "zar354", "zar351"})
             picture(QLatin1String(p), QColor(90, 70, 40));

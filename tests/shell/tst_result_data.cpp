@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "helper_result.h"
 
@@ -55,7 +56,8 @@ class TestResultData : public QObject {
     Q_OBJECT
     QString game;
     platform::Fonts fonts;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture fixture{800, 600};
+    platform::SoundRecorder &recorder = fixture.sounds;
     QString shots; // where to write screenshots (ZP_SHOTS), if anywhere
 
     void shoot(QWidget *w, const QString &name)
@@ -73,15 +75,12 @@ private slots:
         if (!game.endsWith(QLatin1Char('/')))
             game += QLatin1Char('/');
         shots = qEnvironmentVariable("ZP_SHOTS");
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
         fonts.install(game);
     }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        fixture.reset();
         gameState().dataPath = game;
         gameState().highColour = 1;
         gameState().startTime = platform::TimeSource::instance().now() - 0.05;

@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/Anim32.h"
 #include "controls/Mbox.h"
@@ -53,7 +54,8 @@ int zare2Count(const platform::SoundRecorder &recorder)
 class TestStart : public QObject {
     Q_OBJECT
     std::unique_ptr<testsupport::DataFolder> folder;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    platform::SoundRecorder &recorder = game.sounds;
 
     // A start screen, shown; the timer runs only when asked for.
     QPointer<TFStart> makeStart(bool runTimer = false)
@@ -79,18 +81,12 @@ class TestStart : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
-    }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     // A case that failed half-way leaves no screen running into the next.
     void cleanup() { qDeleteAll(platform::Stage::instance().findChildren<TFStart *>()); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
         folder = std::make_unique<testsupport::DataFolder>();
         for (const auto &[name, size, colour] : fixturePictures()) {
             QImage img(size, QImage::Format_RGB32);

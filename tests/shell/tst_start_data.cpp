@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "controls/Anim32.h"
 #include "controls/Mbox.h"
@@ -29,7 +30,8 @@ class TestStartData : public QObject {
     Q_OBJECT
     QString game;
     platform::Fonts fonts;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture fixture{800, 600};
+    platform::SoundRecorder &recorder = fixture.sounds;
 
     static void shot(const QString &name)
     {
@@ -53,14 +55,11 @@ private slots:
             QSKIP("the game data folder has not been built");
         game += QLatin1Char('/');
         fonts.install(game);
-        platform::Stage::instance().setStageSize(800, 600);
-        platform::SoundOutput::setInstance(&recorder);
     }
-    void cleanupTestCase() { platform::SoundOutput::setInstance(nullptr); }
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        fixture.reset();
         gameState().dataPath = game;
         gameState().highColour = 1;
         recorder.clear();

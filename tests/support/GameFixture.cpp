@@ -5,72 +5,79 @@
 
 namespace testsupport {
 
-void RecordingScreens::showHelp(const QString &key) { calls << QStringLiteral("help ") + key; }
+void RecordingScreens::showHelp(const QString &key) { record(QStringLiteral("help ") + key); }
 
 void RecordingScreens::showRules(const QString &key, bool openedByRoom)
 {
-    calls << QStringLiteral("rules %1 %2").arg(key).arg(openedByRoom ? 1 : 0);
+    record(QStringLiteral("rules %1 %2").arg(key).arg(openedByRoom ? 1 : 0));
     if (onRules)
         onRules(key, openedByRoom);
 }
 
 void RecordingScreens::showReport()
 {
-    calls << QStringLiteral("report clock %1").arg(int(core::gameState().clockRunning));
+    record(QStringLiteral("report clock %1").arg(int(core::gameState().clockRunning)));
     if (onReport)
         onReport();
 }
 
-void RecordingScreens::awardReport() { calls << QStringLiteral("award report"); }
+void RecordingScreens::awardReport() { record(QStringLiteral("award report")); }
 
-void RecordingScreens::showMap() { calls << QStringLiteral("map"); }
+void RecordingScreens::showMap() { record(QStringLiteral("map")); }
 
 void RecordingScreens::showPlayerFile(char mode)
 {
-    calls << QStringLiteral("file ") + QLatin1Char(mode);
+    record(QStringLiteral("file ") + QLatin1Char(mode));
     if (onPlayerFile)
         onPlayerFile(mode);
 }
 
-void RecordingScreens::showInformation() { calls << QStringLiteral("information"); }
-void RecordingScreens::showAbout() { calls << QStringLiteral("about"); }
+void RecordingScreens::showInformation() { record(QStringLiteral("information")); }
+void RecordingScreens::showAbout() { record(QStringLiteral("about")); }
 
 void RecordingScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
 {
-    calls << QStringLiteral("movie %1|%2|%3|%4").arg(name, title, sound).arg(size);
+    record(QStringLiteral("movie %1|%2|%3|%4").arg(name, title, sound).arg(size));
 }
 
-void RecordingScreens::showStart() { calls << QStringLiteral("start"); }
-void RecordingScreens::showIntro() { calls << QStringLiteral("intro"); }
-void RecordingScreens::openCorridor(const QString &corridorId) { calls << QStringLiteral("corridor ") + corridorId; }
+void RecordingScreens::showStart() { record(QStringLiteral("start")); }
+void RecordingScreens::showIntro() { record(QStringLiteral("intro")); }
+void RecordingScreens::openCorridor(const QString &corridorId) { record(QStringLiteral("corridor ") + corridorId); }
 
 void RecordingScreens::showResult()
 {
     core::ScreenDirectory::showResult();
-    calls << QStringLiteral("result");
+    record(QStringLiteral("result"));
 }
 
 void RecordingScreens::startClock()
 {
     core::ScreenDirectory::startClock();
-    calls << QStringLiteral("clock start");
+    record(QStringLiteral("clock start"));
 }
 
-void RecordingScreens::setRoomNumberCaption(const QString &caption) { calls << QStringLiteral("room number ") + caption; }
-void RecordingScreens::startHourglass() { calls << QStringLiteral("hourglass start"); }
-void RecordingScreens::stopHourglass() { calls << QStringLiteral("hourglass stop"); }
-void RecordingScreens::setSidePanelMedia(int state) { calls << QStringLiteral("media %1").arg(state); }
-void RecordingScreens::stepSidePanelHighlight() { calls << QStringLiteral("highlight step"); }
-void RecordingScreens::placeSidePanel() { calls << QStringLiteral("place side panel"); }
-void RecordingScreens::hideSidePanelBar(int top) { calls << QStringLiteral("side bar %1").arg(top); }
-void RecordingScreens::startFinal() { calls << QStringLiteral("final"); }
-void RecordingScreens::startMummy() { calls << QStringLiteral("mummy"); }
+void RecordingScreens::setRoomNumberCaption(const QString &caption) { record(QStringLiteral("room number ") + caption); }
+void RecordingScreens::startHourglass() { record(QStringLiteral("hourglass start")); }
+void RecordingScreens::stopHourglass() { record(QStringLiteral("hourglass stop")); }
+void RecordingScreens::setSidePanelMedia(int state) { record(QStringLiteral("media %1").arg(state)); }
+void RecordingScreens::stepSidePanelHighlight() { record(QStringLiteral("highlight step")); }
+void RecordingScreens::placeSidePanel() { record(QStringLiteral("place side panel")); }
+void RecordingScreens::hideSidePanelBar(int top) { record(QStringLiteral("side bar %1").arg(top)); }
+void RecordingScreens::startFinal() { record(QStringLiteral("final")); }
+void RecordingScreens::startMummy() { record(QStringLiteral("mummy")); }
 
 void RecordingScreens::endProgram()
 {
-    calls << QStringLiteral("end");
+    record(QStringLiteral("end"));
     if (onEnd)
         onEnd();
+}
+
+void RecordingScreens::record(const QString &call)
+{
+    calls << call;
+    if (onCall)
+        onCall(call);
 }
 
 QStringList RecordingScreens::callsStartingWith(const QString &prefix) const

@@ -15,6 +15,8 @@ namespace testsupport {
 class RecordingScreens : public core::ScreenDirectory {
 public:
     QStringList calls;
+    // Called after each record, when set (a test can look at the game at that moment).
+    std::function<void(const QString &call)> onCall;
     // Called after the record, when set.
     std::function<void(const QString &key, bool byRoom)> onRules;
     std::function<void()> onReport;
@@ -50,6 +52,9 @@ public:
 
     // The calls that start with prefix.
     QStringList callsStartingWith(const QString &prefix) const;
+
+private:
+    void record(const QString &call);
 };
 
 // What most screen tests set up: the stage at a fixed size, sounds recorded instead

@@ -1,3 +1,4 @@
+#include "GameFixture.h"
 #include "TestSupport.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -24,35 +25,17 @@ namespace {
 
 const QStringList languages = {"swe", "dan", "nor", "eng", "ger", "fre", "isl"};
 
-// Records what the room asks of other screens; the rules screen names the room as
-// the real one does, and the hourglass can be run out as the clock does at its 15th tick.
-struct FakeScreens : core::ScreenDirectory {
-    QStringList calls;
-    void showRules(const QString &key, bool byRoom) override
-    {
-        calls << QString("rules %1 %2").arg(key).arg(byRoom);
-        gameState().roomTitle = "Hall of " + key;
+// The clock's hourglass running out at its 15th tick, as the clock does it.
+void runOutHourglass()
+{
+    core::GameState &gs = gameState();
+    if (gs.roomFinished != 1) {
+        gs.exitDirection = QStringLiteral("down");
+        if (auto *screen = qobject_cast<platform::Form *>(gs.currentScreen.data()))
+            screen->close();
     }
-    void showHelp(const QString &key) override { calls << "help " + key; }
-    void playMovie(const QString &name, const QString &, const QString &, int) override { calls << "movie " + name; }
-    void startHourglass() override
-    {
-        // The clock places itself beside the room, so the room is in place and in front.
-        calls << QString("startHourglass visible %1").arg(gameState().currentScreen->isVisible());
-    }
-    void stopHourglass() override { calls << "stopHourglass"; }
-    void hideSidePanelBar(int top) override { calls << QString("side bar %1").arg(top); }
-    void runOutHourglass()
-    {
-        core::GameState &gs = gameState();
-        if (gs.roomFinished != 1) {
-            gs.exitDirection = QStringLiteral("down");
-            if (auto *screen = qobject_cast<platform::Form *>(gs.currentScreen.data()))
-                screen->close();
-        }
-        stopHourglass();
-    }
-};
+    core::screens().stopHourglass();
+}
 
 QImage picture(int w, int h, QColor c)
 {
@@ -82,8 +65,10 @@ QString wrongFor(const QString &answer) { return answer == "7" ? "8" : "7"; }
 
 class TestHead : public QObject {
     Q_OBJECT
-    FakeScreens fake;
-    platform::SoundRecorder recorder;
+    testsupport::GameFixture game{800, 600};
+    testsupport::RecordingScreens &fake = game.screens;
+    bool hourglassBesideVisibleRoom = false;
+    platform::SoundRecorder &recorder = game.sounds;
     testsupport::DataFolder data;
     platform::Fonts fonts;
     QPointer<TFHead> room;
@@ -115,12 +100,16 @@ private slots:
     void initTestCase()
     {
         platform::Stage &stage = platform::Stage::instance();
-        stage.setStageSize(800, 600);
         stage.show();
         QApplication::setActiveWindow(&stage);
         QVERIFY(QTest::qWaitForWindowActive(&stage));
-        core::setScreens(&fake);
-        platform::SoundOutput::setInstance(&recorder);
+        // The rules screen names the room as the real one does; the clock places its
+        // hourglass beside the room, so the room must be in place and in front by then.
+        fake.onRules = [](const QString &key, bool) { gameState().roomTitle = "Hall of " + key; };
+        fake.onCall = [this](const QString &call) {
+            if (call == QLatin1String("hourglass start"))
+                hourglassBesideVisibleRoom = gameState().currentScreen && gameState().currentScreen->isVisible();
+        };
 
         picture(640, 480, QColor(0xd8, 0xc8, 0xa0)).save(data.path() + "pic/zar402.bmp");
         picture(160, 120, QColor(0x80, 0x60, 0x30)).save(data.path() + "pic/zar414.bmp");
@@ -143,15 +132,14 @@ private slots:
     void init()
     {
         testsupport::initTest();
-        core::resetGameState();
+        game.reset();
+        hourglassBesideVisibleRoom = false;
         core::initialiseGameState(true);
         core::systemSettings().language = QStringLiteral("eng");
         gameState().dataPath = data.path();
         gameState().clockRunning = 1;
         gameState().roomNumber = 1;
         core::usual().setSoundSwitch(true);
-        fake.calls.clear();
-        recorder.clear();
     }
     void cleanup()
     {
@@ -219,7 +207,8 @@ private slots:
 
         const QColor questionColour = room->questionLabel(1)->palette().color(QPalette::WindowText);
         QCOMPARE(questionColour, timed ? QColor(Qt::red) : QColor(Qt::black));
-        QCOMPARE(fake.calls.contains("startHourglass visible 1"), timed == 1);
+        QCOMPARE(fake.calls.contains("hourglass start"), timed == 1);
+        QCOMPARE(hourglassBesideVisibleRoom, timed == 1);
         if (timed) {
             auto *image = room->findChild<platform::Image *>("Image1");
             QCOMPARE(image->geometry(), QRect(90, 50, 160, 120));
@@ -418,9 +407,9 @@ private slots:
         type(room->taskAnswer(1));
         QVERIFY(recorder.played().isEmpty()); // no key sound in a timed room
         fake.calls.clear();
-        fake.runOutHourglass();
+        runOutHourglass();
         QCOMPARE(gameState().exitDirection.toString(), QString("down"));
-        QVERIFY(fake.calls.contains("stopHourglass"));
+        QVERIFY(fake.calls.contains("hourglass stop"));
         QVERIFY(!room->edit(2)->isVisible());
         QTRY_VERIFY(watched.isNull());
     }
@@ -433,8 +422,8 @@ private slots:
         fake.calls.clear();
         QPointer<TFHead> watched = room;
         answerRight();
-        QCOMPARE(fake.calls.value(0), QString("stopHourglass")); // stopped before the last second
-        fake.runOutHourglass(); // the sand runs out a moment too late
+        QCOMPARE(fake.calls.value(0), QString("hourglass stop")); // stopped before the last second
+        runOutHourglass(); // the sand runs out a moment too late
         QCOMPARE(gameState().exitDirection.toString(), QString("up"));
         QTRY_VERIFY(watched.isNull());
     }
@@ -473,7 +462,7 @@ private slots:
         auto *name = room->findChild<platform::Label *>("LRumsNamn");
         QCOMPARE(name->font().pixelSize(), 18);
         QTest::mouseClick(name, Qt::LeftButton);
-        QVERIFY(fake.calls.contains("movie fires"));
+        QVERIFY(fake.calls.contains("movie fires|The Fire|eelong|1"));
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(room->edit(1)));
     }
 
