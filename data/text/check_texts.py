@@ -50,6 +50,11 @@ LIMITS = [
     ("files.txt", "RTfinal", range(18), "DomCasual BT", 24, False, 600, {}, "final chamber text line"),
     ("files.txt", "RTmakemumie", range(4), "DomCasual BT", 28, False, 600, {}, "mummy scene text line"),
     ("korr.txt", "RTnyttrum", range(6), "DomCasual BT", 32, False, 600, {}, "result screen outcome line"),
+    ("korr.txt", "RTbetyg", [0, 1], "DomCasual BT", 32, False, 180, {}, "corridor verdict LBetyg"),
+    ("korr.txt", "RTzr", range(3, 7), "Times New Roman", 21, True, 2000, {}, "corridor closing text (runs)"),
+    ("korr.txt", "RTstars", [3, 4], "Times New Roman", 21, False, 630, {}, "corridor riddle line, second stage"),
+    ("korr.txt", "RTpyrams", [3, 4], "Times New Roman", 16, True, 110, {}, "pyramid name before \" Pyramid\" in Memo1 (180 px)"),
+    ("korr.txt", "RTchest", [3, 4, 5], "Times New Roman", 16, True, 320, {}, "chest words after \"A: \" in Memo1, two lines of 180 px"),
     ("helps.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "help heading"),
     ("helps.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "help text line"),
     ("rules.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
@@ -72,6 +77,15 @@ for _key in ROOM_BLOCKS:
             (_name, _key, range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
         ]
     LIMITS.append(("rules.txt", _key, [0], "Merlin", 27, True, 500, {"fre": 18}, "room title LRumsNamn"))
+
+# The corridors: the name in LKorrNamn and the two riddle lines in LQuest and LQuest2.
+CORRIDORS = ["RTland", "RTmum", "RTpyrams", "RTstone", "RTyear", "RTzr", "RTriver", "RTrom", "RTsquare", "RTstars",
+             "RTstatue", "RTelise", "RTtower", "RTchest", "RTpil45", "RTzare", "RTpil100"]
+for _key in CORRIDORS:
+    LIMITS += [
+        ("korr.txt", _key, [0], "DomCasual BT", 37, False, 465, {"fre": 17}, "corridor name LKorrNamn"),
+        ("korr.txt", _key, [1, 2], "Times New Roman", 21, False, 630, {}, "corridor riddle line"),
+    ]
 
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.

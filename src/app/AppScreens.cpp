@@ -10,6 +10,7 @@
 #include "shell/Unresult.h"
 #include "shell/Unfinal.h"
 #include "shell/Unintro.h"
+#include "shell/Unkorr.h"
 #include "shell/Unrumsnr.h"
 #include "shell/unButt.h"
 #include "shell/unButts.h"
@@ -39,6 +40,8 @@ void AppScreens::playMovie(const QString &name, const QString &title, const QStr
 void AppScreens::showStart() { shell::showStart(); }
 
 void AppScreens::showIntro() { shell::showIntro(); }
+
+void AppScreens::openCorridor(const QString &corridorId) { shell::korr(corridorId); }
 
 void AppScreens::showMap() { shell::TFKarta::showMap(); }
 

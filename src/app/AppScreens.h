@@ -37,6 +37,7 @@ public:
     void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
     void showStart() override;
     void showIntro() override;
+    void openCorridor(const QString &corridorId) override;
     void showMap() override;
     void showResult() override;
     void setRoomNumberCaption(const QString &caption) override;

@@ -6,6 +6,8 @@
 #include "platform/Stage.h"
 #include "core/Solvable.h"
 #include "core/GameState.h"
+#include "core/SettingsFile.h"
+#include "core/SystemSettings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -66,15 +68,15 @@ void Player::act(QWidget *front)
         QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Return);
     } else if (other && other(front)) {
     } else if (auto *room = dynamic_cast<core::Solvable *>(front)) {
-        playRoom(room);
+        playRoom(room, answersOn.value(name, answers));
     }
 }
 
-bool Player::playRoom(core::Solvable *room)
+bool Player::playRoom(core::Solvable *room, Answers how)
 {
-    if (answers == Answers::None)
+    if (how == Answers::None)
         return false;
-    const QList<core::PlayStep> steps = room->nextSteps(answers == Answers::Right ? core::Aim::Solve : core::Aim::Fail);
+    const QList<core::PlayStep> steps = room->nextSteps(how == Answers::Right ? core::Aim::Solve : core::Aim::Fail);
     for (const core::PlayStep &step : steps) {
         if (!step.target)
             break; // an earlier step closed the screen
@@ -112,3 +114,10 @@ GameUnderTest::GameUnderTest()
 GameUnderTest::~GameUnderTest() { m_game->finish(); }
 
 bool GameUnderTest::start() { return m_game->start(); }
+
+void GameUnderTest::setLanguage(const QString &language)
+{
+    core::SystemSettings settings;
+    settings.language = language;
+    core::SettingsFile(programFolder(), m_dir.path() + QStringLiteral("/user/")).write(settings);
+}

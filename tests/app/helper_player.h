@@ -2,6 +2,7 @@
 #include "app/Game.h"
 
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPair>
 #include <QString>
@@ -28,6 +29,8 @@ public:
     void stop();
 
     Answers answers = Answers::Right;
+    // How the player answers on one screen (by its name), where it differs from `answers`.
+    QMap<QString, Answers> answersOn;
     // What the player saw, in order: screen names and the rooms it played.
     QStringList log;
     // The room and the remaining time shown on each result screen.
@@ -38,7 +41,7 @@ public:
 private:
     void look();
     void act(QWidget *front);
-    bool playRoom(core::Solvable *room);
+    bool playRoom(core::Solvable *room, Answers how);
 
     QTimer m_look;
     bool m_posted = false;
@@ -51,6 +54,8 @@ public:
     GameUnderTest();
     ~GameUnderTest();
     bool start();
+    // Before start(): the language the game starts in (written to its settings file).
+    void setLanguage(const QString &language);
     app::Game &game() { return *m_game; }
     QString programFolder() const { return m_dir.path() + QStringLiteral("/program/"); }
 

@@ -25,6 +25,10 @@ QImage frameStrip(int frameW, int frameH, int frames, const std::function<void(Q
 // 24-bit Windows bitmap; a BuildError if the picture is not the size it should be.
 void writeBmp(const QImage &image, const QSize &expected, const QString &path);
 
+// Zarethon's golden mask as a strip of 17 frames: frame 0 is the mask itself, the rest
+// let a gleam cross it (the last corridor plays them; the final screen shows frame 0).
+QImage goldenMaskStrip(const QImage &mask);
+
 // The pictures of each group of screens.
 QList<PictureSpec> pyramidPictures();
 QList<PictureSpec> shellPictures();

@@ -780,7 +780,7 @@ QList<PictureSpec> storyPictures(const Captions &captions)
         {QStringLiteral("zar114b"), screen, goldenBook},
         {QStringLiteral("zar207"), screen, mummyRises},
         {QStringLiteral("zar208"), screen, mummyNear},
-        {QStringLiteral("zar616"), {198, 300}, goldenMask},
+        {QStringLiteral("zar616"), {198 * 17, 300}, [] { return goldenMaskStrip(goldenMask()); }},
     };
     const QString swedishTitle = captions.text(QStringLiteral("title"), QStringLiteral("swe"));
     const QString englishTitle = captions.text(QStringLiteral("title"), QStringLiteral("eng"));

@@ -9,7 +9,8 @@
 // --at lists moments in seconds of game time after the room is in front (default 1);
 // with several, the picture files get the moment in their names. --keys are typed
 // into the focused control, one a tenth of a second apart, after the first moment
-// (Qt key names: "A", "Return", "Left"; "text:..." types text). --rules keeps the
+// (Qt key names: "A", "Return", "Left"; "text:..." types text; "click:X,Y" clicks the
+// screen in front at X,Y of its 640x480 area). --rules keeps the
 // rules screen up (else Space closes it). --size sets the stage (default 1024x768).
 #include "app/Game.h"
 #include "core/GameState.h"
@@ -42,6 +43,17 @@ QWidget *frontScreen()
 
 void typeKey(const QString &name)
 {
+    if (name.startsWith(QStringLiteral("click:"))) {
+        QWidget *front = frontScreen();
+        const QStringList xy = name.mid(6).split(QLatin1Char(','));
+        if (!front || xy.size() != 2)
+            return;
+        const QPoint at(xy[0].toInt(), xy[1].toInt());
+        QWidget *hit = front->childAt(at);
+        QWidget *target = hit ? hit : front;
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(front, at));
+        return;
+    }
     QWidget *target = QApplication::focusWidget();
     if (!target)
         target = frontScreen();
@@ -128,6 +140,47 @@ int main(int argc, char **argv)
         moments << m.toDouble();
     const QString out = cli.value(QStringLiteral("out"));
 
+    // What happens once the room is in front: the keys (a tenth of a second apart, from the
+    // first moment on), then a picture at each moment. A ticker runs them in order, so that
+    // a key that keeps the screen busy in a wait of its own (a corridor leaving, say) does
+    // not hold up the pictures taken meanwhile.
+    struct Action {
+        double at;
+        QString key;  // empty: take picture number `shot`
+        int shot;
+    };
+    QList<Action> actions;
+    const double first = moments.value(0, 1.0);
+    for (int k = 0; k < keys.size(); ++k)
+        actions.append({first + 0.1 * k, keys[k], -1});
+    for (int i = 0; i < moments.size(); ++i)
+        actions.append({i == 0 ? first + 0.1 * keys.size() : std::max(moments[i], first + 0.1 * keys.size()), QString(), i});
+    int next = 0;
+    qint64 startedAt = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        const double elapsed = (platform::TimeSource::instance().tickCount() - startedAt) / 1000.0;
+        while (next < actions.size() && elapsed >= actions[next].at) {
+            const Action a = actions[next++];
+            if (!a.key.isEmpty()) {
+                typeKey(a.key);
+                continue;
+            }
+            QString file = out;
+            if (moments.size() > 1)
+                file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-%1s").arg(moments[a.shot]));
+            platform::Stage::instance().grab().save(file);
+            std::printf("saved %s (%s in front)\n", qPrintable(file),
+                        qPrintable(frontScreen() ? frontScreen()->objectName() : QStringLiteral("nothing")));
+            if (next == actions.size())
+                QApplication::exit(0);
+        }
+    });
+    const auto startActions = [&] {
+        startedAt = platform::TimeSource::instance().tickCount();
+        ticker.start(10);
+    };
+
     // Wait for the room (or corridor) itself to be in front, closing the rules on the way.
     QTimer look;
     bool inFront = false;
@@ -143,23 +196,7 @@ int main(int argc, char **argv)
             return;
         look.stop();
         inFront = true;
-        double done = 0;
-        for (int i = 0; i < moments.size(); ++i) {
-            platform::waitSeconds(moments[i] - done);
-            done = moments[i];
-            if (i == 0)
-                for (const QString &k : keys) {
-                    typeKey(k);
-                    platform::waitMilliseconds(100);
-                }
-            QString file = out;
-            if (moments.size() > 1)
-                file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-%1s").arg(moments[i]));
-            platform::Stage::instance().grab().save(file);
-            std::printf("saved %s (%s in front)\n", qPrintable(file),
-                        qPrintable(frontScreen() ? frontScreen()->objectName() : QStringLiteral("nothing")));
-        }
-        QApplication::exit(0);
+        startActions();
     });
     look.start(20);
     QTimer::singleShot(60000, [&] {
