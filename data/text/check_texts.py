@@ -52,7 +52,8 @@ LIMITS = [
     ("korr.txt", "RTnyttrum", range(6), "DomCasual BT", 32, False, 600, {}, "result screen outcome line"),
     ("korr.txt", "RTbetyg", [0, 1], "DomCasual BT", 32, False, 180, {}, "corridor verdict LBetyg"),
     ("korr.txt", "RTzr", range(3, 7), "Times New Roman", 21, True, 2000, {}, "corridor closing text (runs)"),
-    ("korr.txt", "RTstars", [3, 4], "Times New Roman", 21, False, 630, {}, "corridor riddle line, second stage"),
+    ("korr.txt", "RTstars", [3], "Times New Roman", 21, False, 626, {}, "corridor riddle line, second stage"),
+    ("korr.txt", "RTstars", [4], "Times New Roman", 21, False, 561, {}, "corridor riddle line LQuest2, second stage"),
     ("korr.txt", "RTpyrams", [3, 4], "Times New Roman", 16, True, 110, {}, "pyramid name before \" Pyramid\" in Memo1 (180 px)"),
     ("korr.txt", "RTchest", [3, 4, 5], "Times New Roman", 16, True, 320, {}, "chest words after \"A: \" in Memo1, two lines of 180 px"),
     ("helps.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "help heading"),
@@ -84,7 +85,9 @@ CORRIDORS = ["RTland", "RTmum", "RTpyrams", "RTstone", "RTyear", "RTzr", "RTrive
 for _key in CORRIDORS:
     LIMITS += [
         ("korr.txt", _key, [0], "DomCasual BT", 37, False, 465, {"fre": 17}, "corridor name LKorrNamn"),
-        ("korr.txt", _key, [1, 2], "Times New Roman", 21, False, 630, {}, "corridor riddle line"),
+        ("korr.txt", _key, [1], "Times New Roman", 21, False, 626, {}, "corridor riddle line LQuest"),
+        # the second line must end left of the side panel's button (x 575)
+        ("korr.txt", _key, [2], "Times New Roman", 21, False, 561, {}, "corridor riddle line LQuest2, left of the button"),
     ]
 
 # The platform maps these Windows families to free fonts with the same metrics; the game's own

@@ -38,6 +38,10 @@ constexpr int lineCount = 10;     // entries of a corridor's section read at set
 constexpr int verdictLength = 8;  // the verdict words are cut to this
 constexpr int captionTop = 58;    // captions stand over the picture's sky
 
+// The side panel's button stands from here to the right edge, below the first riddle line.
+constexpr int buttonLeft = 575;
+constexpr int linesLeftOnTarget = 10;
+
 // The second picture of the star corridor: where it stands once the riddle is solved.
 const QPoint starsSecondPlace(95, 10);
 
@@ -115,7 +119,7 @@ TFKorr::TFKorr(const QString &id) : Form(QStringLiteral("TFKorr")), m_id(id)
     LKorrNamn->setAttribute(Qt::WA_TransparentForMouseEvents);
     goldLook(LKorrNamn, true);
     for (platform::Label *l : {LQuest, LQuest2})
-        l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The typed answer stands in the middle, clear of the verdict word at the left.
     LSvar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     LBetyg->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -198,6 +202,7 @@ void TFKorr::setUp()
     } else {
         showPicture(m_spec.picture);
     }
+    placeLines();
     if (m_spec.sound != KorrSound::Music)
         startSound();
 }
@@ -276,8 +281,6 @@ void TFKorr::prepareTarget()
     Image1->setGeometry(0, 0, 640, 480);
     Image1->loadPicture(core::usual().picturePath(m_spec.picture));
     m_centre = QPoint(Image1->width() / 2 - 10, Image1->height() / 2 - 10);
-    for (platform::Label *l : {LQuest, LQuest2})
-        l->move(10, l->y());
     m_arrows = ArrowScore(KorrRules::arrowTarget(m_id));
 
     // The points of each ring are written on the target, up from the centre: one target
@@ -307,6 +310,24 @@ void TFKorr::prepareTarget()
     }
     Image1->show();
     Image1->lower();
+}
+
+void TFKorr::placeLines()
+{
+    for (platform::Label *l : {LQuest, LQuest2}) {
+        if (m_spec.answer == KorrAnswer::Arrows) {
+            // In front of the target the lines start at the left, as the design of that screen has it.
+            l->setGeometry(linesLeftOnTarget, l->y(), buttonLeft - linesLeftOnTarget, l->height());
+            continue;
+        }
+        // In the middle under the picture; the second line passes the side panel's button at
+        // the bottom right, so a long one stands left of it instead.
+        const int w = std::min(630, l->fontMetrics().horizontalAdvance(l->text()) + 4);
+        int left = 320 - w / 2;
+        if (l == LQuest2)
+            left = std::min(left, buttonLeft - w);
+        l->setGeometry(std::max(5, left), l->y(), w, l->height());
+    }
 }
 
 void TFKorr::formShow()
@@ -378,6 +399,7 @@ void TFKorr::verdict(bool right)
             LBetyg->hide();
             LQuest->setCaption(entry(3));
             LQuest2->setCaption(entry(4));
+            placeLines();
             showPicture(QStringLiteral("zar609a"));
             usual.playEffect(spoken(QStringLiteral("RTstars2")));
         }

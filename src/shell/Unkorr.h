@@ -83,6 +83,7 @@ private:
     void leave();
     void startSound();
     void repeatRiddle();
+    void placeLines();
     void showPicture(const QString &name);
     void showFrame(int frame);
     void nextFrame();

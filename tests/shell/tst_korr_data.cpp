@@ -101,6 +101,10 @@ private slots:
         QVERIFY(!screen->LKorrNamn->caption().isEmpty());
         QVERIFY(!screen->LQuest->text().isEmpty());
         QVERIFY(!screen->LQuest2->text().isEmpty());
+        // The lines fit the screen, the second one left of the side panel's button.
+        QVERIFY(screen->LQuest->x() >= 0 && screen->LQuest->geometry().right() < 640);
+        QVERIFY2(screen->LQuest2->geometry().right() < 575, qPrintable(screen->LQuest2->text()));
+        QVERIFY(screen->LQuest2->sizeHint().width() <= screen->LQuest2->width());
         if (spec->answer == shell::KorrAnswer::Arrows) {
             QCOMPARE(screen->Image1->picture().size(), QSize(640, 480));
         } else {

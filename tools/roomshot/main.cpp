@@ -14,6 +14,9 @@
 // rules screen up (else Space closes it). --size sets the stage (default 1024x768).
 #include "app/Game.h"
 #include "core/GameState.h"
+#include "core/Outcome.h"
+#include "core/ScreenDirectory.h"
+#include "core/Unusual.h"
 #include "core/RoomTable.h"
 #include "core/SettingsFile.h"
 #include "platform/Form.h"
@@ -129,7 +132,17 @@ int main(int argc, char **argv)
     if (cli.isSet(QStringLiteral("corridor"))) {
         gs.corridorPending = 1;
         gs.exitDirection = QStringLiteral("up");
-        gs.clockRunning = 1;
+        // As the room before left them: the clock started, the panels in their places.
+        core::screens().startClock();
+        const QPoint o = platform::Stage::instance().playOrigin();
+        core::TFUsual &usual = core::usual();
+        if (platform::Form *clock = usual.clockPanel())
+            clock->setBounds(o.x() + 6, o.y() + 7, 78, 28);
+        if (platform::Form *number = usual.roomNumberPanel())
+            number->setBounds(o.x() + 640 - 78 - 7, o.y() + 7, 78, 28);
+        if (platform::Form *button = usual.sideButton())
+            button->setBounds(o.x() + 579, o.y() + 408, 52, 65);
+        core::screens().setRoomNumberCaption(core::roomWord(settings.language) + QString::number(gs.roomNumber));
     }
     QTimer::singleShot(0, [&game] { game.begin(); });
 
@@ -141,9 +154,8 @@ int main(int argc, char **argv)
     const QString out = cli.value(QStringLiteral("out"));
 
     // What happens once the room is in front: the keys (a tenth of a second apart, from the
-    // first moment on), then a picture at each moment. A ticker runs them in order, so that
-    // a key that keeps the screen busy in a wait of its own (a corridor leaving, say) does
-    // not hold up the pictures taken meanwhile.
+    // first moment on), then a picture at each moment; a key that keeps the screen busy in a
+    // wait of its own (a corridor leaving, say) does not hold up the pictures taken meanwhile.
     struct Action {
         double at;
         QString key;  // empty: take picture number `shot`
@@ -155,30 +167,27 @@ int main(int argc, char **argv)
         actions.append({first + 0.1 * k, keys[k], -1});
     for (int i = 0; i < moments.size(); ++i)
         actions.append({i == 0 ? first + 0.1 * keys.size() : std::max(moments[i], first + 0.1 * keys.size()), QString(), i});
-    int next = 0;
-    qint64 startedAt = 0;
-    QTimer ticker;
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        const double elapsed = (platform::TimeSource::instance().tickCount() - startedAt) / 1000.0;
-        while (next < actions.size() && elapsed >= actions[next].at) {
-            const Action a = actions[next++];
-            if (!a.key.isEmpty()) {
-                typeKey(a.key);
-                continue;
-            }
-            QString file = out;
-            if (moments.size() > 1)
-                file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-%1s").arg(moments[a.shot]));
-            platform::Stage::instance().grab().save(file);
-            std::printf("saved %s (%s in front)\n", qPrintable(file),
-                        qPrintable(frontScreen() ? frontScreen()->objectName() : QStringLiteral("nothing")));
-            if (next == actions.size())
-                QApplication::exit(0);
-        }
-    });
+    int remaining = int(actions.size());
+    // One timer for each action: a timer does not fire again while its own handler runs,
+    // but the others do, inside the waits of a handler.
     const auto startActions = [&] {
-        startedAt = platform::TimeSource::instance().tickCount();
-        ticker.start(10);
+        for (const Action &a : actions) {
+            QTimer::singleShot(int(a.at * 1000), qApp, [&, a] {
+                if (!a.key.isEmpty()) {
+                    --remaining;
+                    typeKey(a.key);
+                    return;
+                }
+                QString file = out;
+                if (moments.size() > 1)
+                    file.insert(file.lastIndexOf(QLatin1Char('.')), QStringLiteral("-%1s").arg(moments[a.shot]));
+                platform::Stage::instance().grab().save(file);
+                std::printf("saved %s (%s in front)\n", qPrintable(file),
+                            qPrintable(frontScreen() ? frontScreen()->objectName() : QStringLiteral("nothing")));
+                if (--remaining == 0)
+                    QApplication::exit(0);
+            });
+        }
     };
 
     // Wait for the room (or corridor) itself to be in front, closing the rules on the way.
