@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTextDocument>
 #include <QTextOption>
 #include <cmath>
 
@@ -418,7 +419,13 @@ void TFKorr::verdict(bool right)
 void TFKorr::showCaption(const QString &text, int left)
 {
     Memo1->setPlainText(text);
-    Memo1->move(std::clamp(left, 0, 640 - Memo1->width()), captionTop);
+    // As tall as its lines, so that it covers no more of the picture than it must.
+    const int margin = int(std::ceil(Memo1->document()->documentMargin()));
+    const int textWidth = Memo1->width() - 2 * (Memo1->frameWidth() + margin);
+    const QRect lines = Memo1->fontMetrics().boundingRect(QRect(0, 0, textWidth, 1000),
+                                                          Qt::AlignHCenter | Qt::TextWordWrap, text);
+    const int height = lines.height() + 2 * (Memo1->frameWidth() + margin) + 2;
+    Memo1->setGeometry(std::clamp(left, 0, 640 - Memo1->width()), captionTop, Memo1->width(), std::min(height, 73));
     Memo1->show();
     Memo1->raise();
 }

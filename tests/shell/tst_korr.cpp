@@ -42,6 +42,7 @@ const QStringList korrText{
     "RTchest", "Chests", "Where is the gold?", "Click them.", "Not in me.", "In chest A.", "Not in me.",
     "RTpil45", "Arrows", "Five arrows.", "Make 45.",
     "RTpil100", "Arrows", "Five arrows.", "Make 100.",
+    "RTelise", "A Tune", "Who wrote it?", "His name.",
     "RTbetyg", "RIGHT!WORDLONG", "WRONG!",
 };
 
@@ -92,10 +93,10 @@ private slots:
         folder->writeText(QStringLiteral("eng"), QStringLiteral("korr.txt"), korrText);
         picture(QStringLiteral("bblack"), 640, 480, 1);
         picture(QStringLiteral("zar601"), KorrRules::pictureWidth, KorrRules::pictureHeight, 17);
-        for (const char *name : {"zar602", "zar603", "zar606", "zar608", "zar609", "zar609a", "zar613", "zar615"})
+        for (const char *name : {"zar602", "zar603", "zar606", "zar608", "zar609", "zar609a", "zar611", "zar613", "zar615"})
             picture(QLatin1String(name), KorrRules::pictureWidth, KorrRules::pictureHeight, 1);
         picture(QStringLiteral("zar614"), 640, 480, 1);
-        for (const char *s : {"egypt", "nono", "star", "haha", "zarehaha", "cuco", "swisch", "knock", "kingsong",
+        for (const char *s : {"egypt", "nono", "star", "haha", "zarehaha", "cuco", "swisch", "knock", "kingsong", "elise",
                               "eng/RTland", "eng/RTriver", "eng/RTmum", "eng/RTpyrams", "eng/RTzr", "eng/RTrom",
                               "eng/RTstars1", "eng/RTstars2", "eng/RTchest", "eng/RTchest1", "eng/RTchest2",
                               "eng/RTchest3", "eng/RTpil45", "eng/RTpil100"})
@@ -366,6 +367,32 @@ private slots:
         answer(screen, "MUMMY");
         QCOMPARE(played().last(), QString("zarehaha"));
         QCOMPARE(QString(gameState().exitDirection), QString("up"));
+        // The tune is the riddle of its corridor: a click plays it again, even with sound off.
+        core::usual().setSoundSwitch(false);
+        screen = open("RTelise");
+        QCOMPARE(played().last(), QString("elise"));
+        fixture->sounds.clear();
+        click(screen->MB1, QPoint(50, 50));
+        QCOMPARE(played(), QStringList{"elise"});
+        delete screen.data();
+    }
+
+    void anyKeyAfterTheVerdictHurriesOn()
+    {
+        QPointer<TFKorr> screen = open("RTland");
+        bool pressed = false;
+        QTimer::singleShot(0, this, [&] {
+            QVERIFY(screen->EReturn->hasFocus() || screen->focusProxy() == screen->EReturn);
+            QTest::keyClick(screen->EReturn, Qt::Key_Shift); // a modifier alone is no key
+            QVERIFY(!screen->isClosing());
+            QTest::keyClick(screen->EReturn, Qt::Key_Space);
+            pressed = true;
+        });
+        answer(screen, "ROME");
+        QVERIFY(pressed);
+        QCOMPARE(QString(gameState().exitDirection), QString("down"));
+        QCOMPARE(int(gameState().fromCorridor), 1);
+        QTRY_VERIFY(!screen);
     }
 
     void theClockIsAnsweredByAClickOnFour_data()
