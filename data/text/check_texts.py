@@ -64,12 +64,19 @@ LIMITS = [
     ("geom.txt", "RTprocav", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
     ("geom.txt", "RTproc", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
     ("geom.txt", "RTekva", [0], "DomCasual BT", 27, True, 190, {}, "equation instruction Memo1 (198 px memo, one line)"),
+    ("geom.txt", "RTwindows", range(15), "DomCasual BT", 21, False, 440, {}, "picture question line LQuest1..3"),
+    ("geom.txt", "RTwindows", [15], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    ("geom.txt", "RTmark", [0, 1, 2, 4, 5, 6, 7, 8, 9], "DomCasual BT", 21, False, 440, {}, "picture question line LQuest2..3"),
+    # The grams and " g?" follow this line in the same label.
+    ("geom.txt", "RTmark", [3], "DomCasual BT", 21, False, 385, {}, "question line LQuest3 before \" 15 g?\""),
+    ("geom.txt", "RTmark", [10], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    ("geom.txt", "RTleave", [1, 2, 5], "DomCasual BT", 24, True, 440, {}, "last message in LSvar"),
 ]
 
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
-ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva"]
+ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

@@ -1,6 +1,7 @@
 #include "app/RoomWiring.h"
 
 #include "app/RoomOpeners.h"
+#include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 
 namespace app {
@@ -14,6 +15,7 @@ void registerRoomScreens()
     RoomOpeners::set<HeadParams>(RoomScreen::Head, [](const QString &id, const HeadParams &p) {
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
+    RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
 }
 
 } // namespace app

@@ -10,7 +10,8 @@
 // with several, the picture files get the moment in their names. --keys are typed
 // into the focused control, one a tenth of a second apart, after the first moment
 // (Qt key names: "A", "Return", "Left"; "text:..." types text; "click:X,Y" clicks the
-// screen in front at X,Y of its 640x480 area). --rules keeps the
+// screen in front at X,Y of its 640x480 area; "pause:S" holds the keys after it back by
+// S seconds, for a screen that takes a while over the key before). --rules keeps the
 // rules screen up (else Space closes it). --size sets the stage (default 1024x768).
 #include "app/Game.h"
 #include "core/GameState.h"
@@ -163,10 +164,17 @@ int main(int argc, char **argv)
     };
     QList<Action> actions;
     const double first = moments.value(0, 1.0);
-    for (int k = 0; k < keys.size(); ++k)
-        actions.append({first + 0.1 * k, keys[k], -1});
+    double keyAt = first;
+    for (const QString &k : keys) {
+        if (k.startsWith(QStringLiteral("pause:"))) {
+            keyAt += std::max(0.0, k.mid(6).toDouble());
+            continue;
+        }
+        actions.append({keyAt, k, -1});
+        keyAt += 0.1;
+    }
     for (int i = 0; i < moments.size(); ++i)
-        actions.append({i == 0 ? first + 0.1 * keys.size() : std::max(moments[i], first + 0.1 * keys.size()), QString(), i});
+        actions.append({i == 0 ? keyAt : std::max(moments[i], keyAt), QString(), i});
     int remaining = int(actions.size());
     // One timer for each action: a timer does not fire again while its own handler runs,
     // but the others do, inside the waits of a handler.
