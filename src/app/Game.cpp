@@ -14,6 +14,7 @@
 #include "shell/unButts.h"
 #include "platform/Drives.h"
 #include "platform/Fonts.h"
+#include "platform/IniFile.h"
 #include "platform/MessageBox.h"
 #include "platform/Stage.h"
 #include "core/GameState.h"
@@ -65,7 +66,7 @@ bool Game::start()
 {
     platform::Stage &stage = platform::Stage::instance();
     if (m_options.fullScreen)
-        stage.showStage();
+        showStage();
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zarethon Pyramid"));
     core::setScreens(&m_parts->screens);
     registerRoomScreens();
@@ -106,6 +107,27 @@ bool Game::start()
     m_parts->fonts.install(core::gameState().dataPath);
     createWholeRunScreens();
     return true;
+}
+
+void Game::showStage()
+{
+    // Full screen unless the player chose a window (F11) last time; the choice is kept
+    // beside the settings record, in the player's own configuration folder.
+    platform::Stage &stage = platform::Stage::instance();
+    auto display = std::make_shared<platform::IniFile>(m_options.userFolder + QStringLiteral("ZARETHON.INI"));
+    stage.showStage(display->ReadInteger(QStringLiteral("Display"), QStringLiteral("FullScreen"), 1) != 0);
+    platform::StageView *view = stage.view();
+    QObject::connect(view, &platform::StageView::fullScreenChanged, view, [display](bool on) {
+        display->WriteInteger(QStringLiteral("Display"), QStringLiteral("FullScreen"), on ? 1 : 0);
+    });
+    // The window's close button asks as the quit command does; before the journey has
+    // begun there is nothing to keep, and the program ends.
+    QObject::connect(view, &platform::StageView::closeRequested, view, [] {
+        if (core::gameState().clockRunning == 1)
+            core::screens().showPlayerFile('E');
+        else
+            core::screens().endProgram();
+    });
 }
 
 void Game::createWholeRunScreens()

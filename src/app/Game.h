@@ -32,6 +32,7 @@ public:
     static Options defaultOptions();
 
 private:
+    void showStage();
     void createWholeRunScreens();
     void showLogo();
 

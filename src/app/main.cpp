@@ -25,13 +25,8 @@ int main(int argc, char **argv)
     platform::SingleInstance guard(QStringLiteral("zarethon-pyramid-2.1"));
     if (!guard.acquire())
         return 0;
-    QObject::connect(&guard, &platform::SingleInstance::raiseRequested, [] {
-        platform::Stage &stage = platform::Stage::instance();
-        stage.showNormal();
-        stage.showFullScreen();
-        stage.raise();
-        stage.activateWindow();
-    });
+    QObject::connect(&guard, &platform::SingleInstance::raiseRequested,
+                     [] { platform::Stage::instance().bringToFront(); });
 
     app::Game game(app::Game::defaultOptions());
     if (!game.start())

@@ -4,6 +4,7 @@
 #include "platform/DataFiles.h"
 #include "platform/MessageBox.h"
 #include "platform/Stage.h"
+#include "platform/Time.h"
 #include "core/GameState.h"
 #include "core/ScreenDirectory.h"
 #include "core/TextStore.h"
@@ -178,7 +179,14 @@ void TFUsual::slideScreens(platform::Form *form, const QString &direction)
                 f->move(f->x() + dx, f->y() + dy);
     };
     const auto clockBottom = [this] { return m_clock ? m_clock->y() + m_clock->height() : 0; };
-    for (int step = 0; step < 120; ++step) {
+    // The walk takes the same time on any screen: a step that comes late (a large screen
+    // paints slowly) is not painted, and an early one waits for its moment.
+    constexpr int steps = 120;
+    constexpr qint64 stepMilliseconds = 5;
+    platform::TimeSource &time = platform::TimeSource::instance();
+    const qint64 start = time.tickCount();
+    const bool shown = platform::Stage::exists() && platform::Stage::instance().isVisible();
+    for (int step = 0; step < steps; ++step) {
         if (direction == QLatin1String("up") || direction == QLatin1String("korrup")) {
             if (clockBottom() < 1200)
                 shift({m_clock, m_roomNumber, m_sidePanel, m_sideButton, target}, 0, 10);
@@ -188,9 +196,12 @@ void TFUsual::slideScreens(platform::Form *form, const QString &direction)
             if (clockBottom() > -1200)
                 shift({target, m_roomNumber, m_sidePanel, m_clock}, 0, -10);
         }
-        // Each step is painted at once: the walk is seen without a pause or an event loop.
-        if (platform::Stage::exists() && platform::Stage::instance().isVisible())
-            platform::Stage::instance().repaint();
+        // Each step is painted at once: the walk is seen without an event loop.
+        const qint64 due = start + (step + 1) * stepMilliseconds;
+        if (shown && (time.tickCount() < due || step == steps - 1))
+            platform::Stage::instance().paintNow();
+        if (const qint64 early = due - time.tickCount(); early > 0)
+            platform::busyWaitSeconds(double(early) / 1000.0);
     }
     if (m_sidePanel && m_sidePanel->isVisible()) {
         const bool sound = m_sound;

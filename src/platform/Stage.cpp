@@ -1,6 +1,7 @@
 #include "platform/Stage.h"
 
 #include "platform/Form.h"
+#include "platform/StageView.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -62,11 +63,29 @@ Stage::Stage() : QWidget(nullptr)
 
 QPoint Stage::playOrigin() const { return QPoint(width() / 2 - 320, height() / 2 - 240); }
 
-void Stage::showStage()
+void Stage::showStage(bool fullScreen)
 {
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        setGeometry(screen->geometry());
-    showFullScreen();
+    resize(640, 480);
+    if (!m_view)
+        m_view = new StageView(this);
+    m_view->setFullScreenMode(fullScreen);
+}
+
+void Stage::paintNow()
+{
+    if (m_view)
+        m_view->paintNow();
+    else
+        repaint();
+}
+
+void Stage::bringToFront()
+{
+    if (m_view) {
+        m_view->setFullScreenMode(m_view->fullScreenMode());
+        return;
+    }
+    showNormal();
     raise();
     activateWindow();
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/StageView.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -21,9 +23,17 @@ public:
     // Top-left corner of the centred 640x480 play area.
     QPoint playOrigin() const;
 
-    // Full screen in play; tests give the stage a fixed size instead.
-    void showStage();
+    // In play the stage is the 640x480 play area, seen through a view that scales it
+    // to fill the screen (full screen, or a window the player can resize). Tests give
+    // the stage a fixed size instead, shown as it is.
+    void showStage(bool fullScreen = true);
     void setStageSize(int w, int h);
+    // The scaling view, once showStage() made it; nullptr otherwise.
+    StageView *view() const { return m_view; }
+    // Paints what changed at once, on the screen (a slide shows each of its steps).
+    void paintNow();
+    // Brings the game's window to the front (a second copy asked for it).
+    void bringToFront();
 
     void setMainForm(Form *form);
     Form *mainForm() const;
@@ -51,6 +61,7 @@ private:
     void checkMainFormActive();
 
     QPointer<Form> m_mainForm;
+    QPointer<StageView> m_view;
     QList<QPointer<Form>> m_modal;
     bool m_activationQueued = false;
 };

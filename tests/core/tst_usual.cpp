@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "platform/SoundOutput.h"
 #include "platform/Stage.h"
+#include "platform/Time.h"
 #include "core/GameState.h"
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
@@ -180,6 +181,18 @@ private slots:
         QCOMPARE(clock.pos() - clockAt, formMove);
         QCOMPARE(button.pos() - buttonAt, buttonMove);
         usual().setPanels(nullptr, nullptr, nullptr, nullptr);
+    }
+
+    void theWalkTakesItsTimeOnAnyScreen()
+    {
+        platform::Form room;
+        room.setBounds(0, 0, 640, 480);
+        room.show();
+        platform::TimeSource &time = platform::TimeSource::instance();
+        const qint64 before = time.tickCount();
+        usual().slideScreens(&room, "left");
+        QVERIFY(time.tickCount() - before >= 600); // 120 steps, 5 ms each
+        QCOMPARE(room.x(), -1200);
     }
 
     void slideReplacesAVisibleSidePanelSilently()
