@@ -7,41 +7,41 @@
 namespace shell {
 
 namespace {
-KorrSpec spec(const char *id, int room, int riddle, const char *picture, const char *sound,
+KorrRow row(const char *id, int room, int riddle, const char *picture, const char *sound,
               KorrSound how = KorrSound::Spoken, KorrAnswer answer = KorrAnswer::Typed)
 {
-    return KorrSpec{QString::fromLatin1(id), room, riddle, QString::fromLatin1(picture), QString::fromLatin1(sound),
+    return KorrRow{QString::fromLatin1(id), room, riddle, QString::fromLatin1(picture), QString::fromLatin1(sound),
                     how, answer};
 }
 } // namespace
 
-const QList<KorrSpec> &KorrRules::corridors()
+const QList<KorrRow> &KorrRules::corridors()
 {
-    static const QList<KorrSpec> table{
-        spec("RTland", 4, 601, "zar601", "egypt", KorrSound::Music),
-        spec("RTmum", 8, 602, "zar602", "RTmum"),
-        spec("RTpyrams", 11, 603, "zar603", "RTpyrams"),
-        spec("RTstone", 17, 605, "zar605", "RTstone"),
-        spec("RTyear", 19, 604, "zar604", "RTyear"),
-        spec("RTzr", 25, 608, "zar608", "RTzr"),
-        spec("RTriver", 29, 606, "zar606", "RTriver"),
-        spec("RTrom", 31, 615, "zar615", "RTrom", KorrSound::Spoken, KorrAnswer::ClickSquare),
-        spec("RTsquare", 35, 607, "zar607", "RTsquare"),
-        spec("RTstars", 38, 609, "zar609", "RTstars1"),
-        spec("RTstatue", 42, 610, "zar610", "RTstatue"),
-        spec("RTelise", 47, 611, "zar611", "elise", KorrSound::Always),
-        spec("RTtower", 51, 612, "zar612", "RTtower"),
-        spec("RTchest", 56, 0, "zar613", "RTchest", KorrSound::Spoken, KorrAnswer::Chests),
-        spec("RTpil45", 61, 0, "zar614", "RTpil45", KorrSound::Spoken, KorrAnswer::Arrows),
-        spec("RTzare", 64, 616, "zar616", "RTzare"),
-        spec("RTpil100", 0, 0, "zar614", "RTpil100", KorrSound::Spoken, KorrAnswer::Arrows),
+    static const QList<KorrRow> table{
+        row("RTland", 4, 601, "zar601", "egypt", KorrSound::Music),
+        row("RTmum", 8, 602, "zar602", "RTmum"),
+        row("RTpyrams", 11, 603, "zar603", "RTpyrams"),
+        row("RTstone", 17, 605, "zar605", "RTstone"),
+        row("RTyear", 19, 604, "zar604", "RTyear"),
+        row("RTzr", 25, 608, "zar608", "RTzr"),
+        row("RTriver", 29, 606, "zar606", "RTriver"),
+        row("RTrom", 31, 615, "zar615", "RTrom", KorrSound::Spoken, KorrAnswer::ClickSquare),
+        row("RTsquare", 35, 607, "zar607", "RTsquare"),
+        row("RTstars", 38, 609, "zar609", "RTstars1"),
+        row("RTstatue", 42, 610, "zar610", "RTstatue"),
+        row("RTelise", 47, 611, "zar611", "elise", KorrSound::Always),
+        row("RTtower", 51, 612, "zar612", "RTtower"),
+        row("RTchest", 56, 0, "zar613", "RTchest", KorrSound::Spoken, KorrAnswer::Chests),
+        row("RTpil45", 61, 0, "zar614", "RTpil45", KorrSound::Spoken, KorrAnswer::Arrows),
+        row("RTzare", 64, 616, "zar616", "RTzare"),
+        row("RTpil100", 0, 0, "zar614", "RTpil100", KorrSound::Spoken, KorrAnswer::Arrows),
     };
     return table;
 }
 
-const KorrSpec *KorrRules::find(const QString &id)
+const KorrRow *KorrRules::find(const QString &id)
 {
-    for (const KorrSpec &s : corridors())
+    for (const KorrRow &s : corridors())
         if (s.id == id)
             return &s;
     return nullptr;

@@ -17,7 +17,7 @@ enum class KorrAnswer { Typed, ClickSquare, Chests, Arrows };
 // One corridor: its id, the room it follows, the answer code of its riddle (0 when
 // the corridor sets the accepted answers itself), its picture and the sound it
 // starts with.
-struct KorrSpec {
+struct KorrRow {
     QString id;
     int afterRoom = 0;
     int riddle = 0;
@@ -45,8 +45,8 @@ public:
 
     // The sixteen corridors in the order of their rooms, then the arrow corridor's
     // variant with a target of 100 that no room opens.
-    static const QList<KorrSpec> &corridors();
-    static const KorrSpec *find(const QString &id);
+    static const QList<KorrRow> &corridors();
+    static const KorrRow *find(const QString &id);
 
     // The characters of a typed answer that are judged (leading blanks gone, cut to
     // four unless the id is one of the two that judge the whole answer).

@@ -76,10 +76,10 @@ QString typeableAnswer(const QStringList &answers, const QString &id)
 
 TFKorr::TFKorr(const QString &id) : Form(QStringLiteral("TFKorr")), m_id(id)
 {
-    if (const KorrSpec *s = KorrRules::find(id))
-        m_spec = *s;
+    if (const KorrRow *s = KorrRules::find(id))
+        m_row = *s;
     else
-        m_spec.id = id;
+        m_row.id = id;
     m_arrows = ArrowScore(KorrRules::arrowTarget(id));
     setBounds(0, 0, 640, 480);
     setColor(Qt::black);
@@ -176,55 +176,55 @@ void TFKorr::setUp()
     for (int k = 0; k < lineCount; ++k)
         m_lines << usual.textLine(cursor + k);
 
-    if (m_spec.answer == KorrAnswer::Chests) {
+    if (m_row.answer == KorrAnswer::Chests) {
         // Answers of an earlier riddle must not count here: only the chest with the gold does.
         gs.clearAcceptedAnswers();
         gs.riddleNumber = 613;
         gs.acceptedAnswer1 = Random::instance().next(2) == 0 ? QStringLiteral("C") : QStringLiteral("B");
-    } else if (m_spec.answer == KorrAnswer::Arrows) {
+    } else if (m_row.answer == KorrAnswer::Arrows) {
         // No typed answer is meant to match in front of the target.
         gs.clearAcceptedAnswers();
         gs.riddleNumber = 614;
         gs.acceptedAnswer1 = QStringLiteral("vadsomhelst");
     } else {
-        gs.riddleNumber = qint16(m_spec.riddle);
-        core::loadAnswers(m_spec.riddle, 1);
+        gs.riddleNumber = qint16(m_row.riddle);
+        core::loadAnswers(m_row.riddle, 1);
     }
 
-    if (m_spec.sound == KorrSound::Music)
+    if (m_row.sound == KorrSound::Music)
         startSound();
     LKorrNamn->setCaption(entry(0));
     LQuest->setCaption(entry(1));
     LQuest2->setCaption(entry(2));
     LQuest2->show();
 
-    if (m_spec.answer == KorrAnswer::Arrows) {
+    if (m_row.answer == KorrAnswer::Arrows) {
         prepareTarget();
     } else {
-        showPicture(m_spec.picture);
+        showPicture(m_row.picture);
     }
     placeLines();
-    if (m_spec.sound != KorrSound::Music)
+    if (m_row.sound != KorrSound::Music)
         startSound();
 }
 
 void TFKorr::startSound()
 {
     core::TFUsual &usual = core::usual();
-    switch (m_spec.sound) {
-    case KorrSound::Music: usual.playMusic(m_spec.startSound); break;
-    case KorrSound::Always: usual.playSound(m_spec.startSound); break;
-    case KorrSound::Spoken: usual.playEffect(spoken(m_spec.startSound)); break;
+    switch (m_row.sound) {
+    case KorrSound::Music: usual.playMusic(m_row.startSound); break;
+    case KorrSound::Always: usual.playSound(m_row.startSound); break;
+    case KorrSound::Spoken: usual.playEffect(spoken(m_row.startSound)); break;
     }
 }
 
 void TFKorr::repeatRiddle()
 {
     core::TFUsual &usual = core::usual();
-    switch (m_spec.sound) {
-    case KorrSound::Spoken: usual.playEffect(spoken(m_spec.startSound)); break;
+    switch (m_row.sound) {
+    case KorrSound::Spoken: usual.playEffect(spoken(m_row.startSound)); break;
     // The tune is the riddle: hearing it again is what helps.
-    case KorrSound::Always: usual.playSound(m_spec.startSound); break;
+    case KorrSound::Always: usual.playSound(m_row.startSound); break;
     // The corridor opened with music; its riddle is read out on a click.
     case KorrSound::Music: usual.playEffect(spoken(m_id)); break;
     }
@@ -280,7 +280,7 @@ void TFKorr::prepareTarget()
 {
     MB1->hide();
     Image1->setGeometry(0, 0, 640, 480);
-    Image1->loadPicture(core::usual().picturePath(m_spec.picture));
+    Image1->loadPicture(core::usual().picturePath(m_row.picture));
     m_centre = QPoint(Image1->width() / 2 - 10, Image1->height() / 2 - 10);
     m_arrows = ArrowScore(KorrRules::arrowTarget(m_id));
 
@@ -316,7 +316,7 @@ void TFKorr::prepareTarget()
 void TFKorr::placeLines()
 {
     for (platform::Label *l : {LQuest, LQuest2}) {
-        if (m_spec.answer == KorrAnswer::Arrows) {
+        if (m_row.answer == KorrAnswer::Arrows) {
             // In front of the target the lines start at the left, as the design of that screen has it.
             l->setGeometry(linesLeftOnTarget, l->y(), buttonLeft - linesLeftOnTarget, l->height());
             continue;
@@ -445,7 +445,7 @@ void TFKorr::MB1MouseDown(MouseButton button, ShiftState shift, int x, int y)
     if (finished() || gameState().roomFinished != 0)
         return;
     core::TFUsual &usual = core::usual();
-    switch (m_spec.answer) {
+    switch (m_row.answer) {
     case KorrAnswer::ClickSquare:
         verdict(KorrRules::romHit(QPoint(x, y)));
         leave();
@@ -475,7 +475,7 @@ void TFKorr::Image1MouseDown(MouseButton button, ShiftState shift, int x, int y)
 {
     Q_UNUSED(button);
     Q_UNUSED(shift);
-    if (m_spec.answer != KorrAnswer::Arrows || finished() || gameState().roomFinished != 0 || m_arrows.roundOver())
+    if (m_row.answer != KorrAnswer::Arrows || finished() || gameState().roomFinished != 0 || m_arrows.roundOver())
         return;
     core::GameState &gs = gameState();
     core::usual().playEffect(QStringLiteral("swisch"));
@@ -601,13 +601,13 @@ void TFKorr::formClose(CloseAction &action)
 QString TFKorr::typedAnswer(core::Aim aim) const
 {
     QString right;
-    if (m_spec.answer == KorrAnswer::Chests) {
+    if (m_row.answer == KorrAnswer::Chests) {
         // The middle chest said its words: the one that names chest A lies about the
         // gold, so the gold lies in the other chest of the two.
         const bool middleIsEmpty = Memo1->toPlainText().endsWith(entry(4));
         right = middleIsEmpty ? QStringLiteral("C") : QStringLiteral("B");
     } else {
-        right = typeableAnswer(core::AnswerWords::answers(language(), m_spec.riddle, 1), m_id);
+        right = typeableAnswer(core::AnswerWords::answers(language(), m_row.riddle, 1), m_id);
     }
     if (aim == core::Aim::Solve)
         return right;
@@ -640,7 +640,7 @@ QList<core::PlayStep> TFKorr::nextSteps(core::Aim aim)
 {
     if (finished() || gameState().roomFinished != 0 || !isVisible())
         return {};
-    switch (m_spec.answer) {
+    switch (m_row.answer) {
     case KorrAnswer::Arrows:
         return arrowSteps(aim);
     case KorrAnswer::ClickSquare: {

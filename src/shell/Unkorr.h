@@ -33,7 +33,7 @@ public:
     explicit TFKorr(const QString &id);
 
     QString id() const { return m_id; }
-    const KorrSpec &spec() const { return m_spec; }
+    const KorrRow &row() const { return m_row; }
     // Entry k of the corridor's section of "Korr.txt", read at set-up.
     QString entry(int k) const { return m_lines.value(k); }
     // Whether the riddle is answered (or the corridor is closing): input is over.
@@ -96,7 +96,7 @@ private:
     QString typedAnswer(core::Aim aim) const;
 
     QString m_id;
-    KorrSpec m_spec;
+    KorrRow m_row;
     QStringList m_lines;
     bool m_finished = false;
     ArrowScore m_arrows;

@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(KorrRules::judgedText("RTschiff1", "  SCHIFFCHEN"), QString("SCHIFFCHEN"));
         QCOMPARE(KorrRules::corridors().size(), 17);
         // Each corridor follows the room the room table gives it.
-        for (const shell::KorrSpec &s : KorrRules::corridors())
+        for (const shell::KorrRow &s : KorrRules::corridors())
             if (s.afterRoom > 0)
                 QCOMPARE(KorrRules::find(s.id)->afterRoom, s.afterRoom);
     }

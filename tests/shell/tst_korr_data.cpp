@@ -83,7 +83,7 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("id");
         for (const QString &lang : core::AnswerWords::languages())
-            for (const shell::KorrSpec &s : KorrRules::corridors())
+            for (const shell::KorrRow &s : KorrRules::corridors())
                 QTest::newRow(qPrintable(lang + QLatin1Char(' ') + s.id)) << lang << s.id;
     }
     void everyCorridorIsSolvedInEveryLanguage()
@@ -91,11 +91,11 @@ private slots:
         QFETCH(QString, language);
         QFETCH(QString, id);
         core::systemSettings().language = language;
-        const shell::KorrSpec *spec = KorrRules::find(id);
-        QVERIFY(spec);
-        if (spec->afterRoom > 0)
-            QCOMPARE(core::RoomTable::corridorId(spec->afterRoom), id);
-        gameState().roomNumber = spec->afterRoom;
+        const shell::KorrRow *row = KorrRules::find(id);
+        QVERIFY(row);
+        if (row->afterRoom > 0)
+            QCOMPARE(core::RoomTable::corridorId(row->afterRoom), id);
+        gameState().roomNumber = row->afterRoom;
         TFKorr *screen = shell::korr(id);
         QVERIFY(screen);
         QVERIFY(!screen->LKorrNamn->caption().isEmpty());
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(screen->LQuest->x() >= 0 && screen->LQuest->geometry().right() < 640);
         QVERIFY2(screen->LQuest2->geometry().right() < 575, qPrintable(screen->LQuest2->text()));
         QVERIFY(screen->LQuest2->sizeHint().width() <= screen->LQuest2->width());
-        if (spec->answer == shell::KorrAnswer::Arrows) {
+        if (row->answer == shell::KorrAnswer::Arrows) {
             QCOMPARE(screen->Image1->picture().size(), QSize(640, 480));
         } else {
             QCOMPARE(screen->frameCount(), KorrRules::pictureFrames);
@@ -125,7 +125,7 @@ private slots:
     void everyCorridorCanBeFailed()
     {
         core::systemSettings().language = QStringLiteral("eng");
-        for (const shell::KorrSpec &s : KorrRules::corridors()) {
+        for (const shell::KorrRow &s : KorrRules::corridors()) {
             TFKorr *screen = shell::korr(s.id);
             play(screen, core::Aim::Fail);
             QVERIFY2(QString(gameState().exitDirection) == QLatin1String("down"), qPrintable(s.id));
