@@ -3,6 +3,7 @@
 #include "Builder.h"
 #include "Captions.h"
 #include "Fonts.h"
+#include "Icons.h"
 #include "Paint.h"
 #include "Pictures.h"
 #include "Sounds.h"
@@ -43,7 +44,7 @@ int main(int argc, char **argv)
     clock.start();
     datagen::Builder builder(cli.value(out), cli.value(stamps), cli.value(work));
     builder.setOwnedFolders({QStringLiteral("text"), QStringLiteral("pic"), QStringLiteral("sound"),
-                             QStringLiteral("movie"), QStringLiteral("system")});
+                             QStringLiteral("movie"), QStringLiteral("system"), QStringLiteral("desktop")});
     try {
         const auto fonts = datagen::readFontTable(dataDir);
         datagen::registerFonts(fonts);
@@ -55,6 +56,7 @@ int main(int argc, char **argv)
         datagen::addSoundJobs(builder, dataDir);
         datagen::addPictureJobs(builder, dataDir, captions);
         datagen::addVideoJobs(builder, dataDir);
+        datagen::addIconJobs(builder);
     } catch (const datagen::BuildError &e) {
         std::fprintf(stderr, "zp-datagen: %s\n", qPrintable(e.message()));
         return 1;

@@ -1,0 +1,11 @@
+# Runs the desktop-entry and AppStream validators; fails on any error or warning.
+execute_process(COMMAND ${DESKTOP_VALIDATE} ${DESKTOP} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0 OR out MATCHES "error:|warning:")
+  message(FATAL_ERROR "desktop entry not valid")
+endif()
+execute_process(COMMAND ${APPSTREAMCLI} validate --no-net --pedantic ${METAINFO} RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE out)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "AppStream metadata not valid")
+endif()
