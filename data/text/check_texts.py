@@ -97,6 +97,22 @@ for _key in CORRIDORS:
         ("korr.txt", _key, [2], "Times New Roman", 21, False, 561, {}, "corridor riddle line LQuest2, left of the button"),
     ]
 
+# The disc-tower room: its message line, the captions of its two counts and its title,
+# and its rules and help blocks on the rules and help screens.
+LIMITS += [
+    ("games.txt", "RTtorn", [0, 1, 11, 12, 13, 14], "DomCasual BT", 22, False, 366, {}, "disc-tower message LQuest (370 px, one line)"),
+    ("games.txt", "RTresult", [0], "DomCasual BT", 22, False, 366, {}, "disc-tower closing message LQuest (370 px, one line)"),
+    ("games.txt", "RTtorn", [2], "DomCasual BT", 24, False, 222, {}, "move count caption LDragSkylt (226 px, ends at the count)"),
+    ("games.txt", "RTtorn", [3], "DomCasual BT", 24, False, 342, {}, "fewest moves caption LLowest (346 px, ends at the count)"),
+    ("rules.txt", "RTtorn", [0], "Merlin", 27, True, 461, {}, "disc-tower room title LRumsNamn (465 px)"),
+]
+for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+    LIMITS += [
+        (_name, "RTtorn", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+        (_name, "RTtorn", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTtorn", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+    ]
+
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
 SYSTEM_FONTS = {

@@ -3,6 +3,7 @@
 #include "app/RoomOpeners.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
+#include "rooms/number/torn/unTorn.h"
 
 namespace app {
 
@@ -16,6 +17,9 @@ void registerRoomScreens()
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
+    RoomOpeners::set<TornParams>(RoomScreen::Torn, [](const QString &id, const TornParams &p) {
+        rooms::TFTorn::Rum(id, p.discs, p.tableMode ? 1 : 0);
+    });
 }
 
 } // namespace app
