@@ -100,8 +100,8 @@ for _key in CORRIDORS:
 # The disc-tower room: its message line, the captions of its two counts and its title,
 # and its rules and help blocks on the rules and help screens.
 LIMITS += [
-    ("games.txt", "RTtorn", [0, 1, 11, 12, 13, 14], "DomCasual BT", 22, False, 366, {}, "disc-tower message LQuest (370 px, one line)"),
-    ("games.txt", "RTresult", [0], "DomCasual BT", 22, False, 366, {}, "disc-tower closing message LQuest (370 px, one line)"),
+    ("games.txt", "RTtorn", [0, 1, 11, 12, 13, 14], "DomCasual BT", 22, False, 312, {}, "disc-tower message LQuest (370 px, one line, clear of the side-panel button from x 578)"),
+    ("games.txt", "RTresult", [0], "DomCasual BT", 22, False, 312, {}, "disc-tower closing message LQuest (clear of the side-panel button from x 578)"),
     ("games.txt", "RTtorn", [2], "DomCasual BT", 24, False, 222, {}, "move count caption LDragSkylt (226 px, ends at the count)"),
     ("games.txt", "RTtorn", [3], "DomCasual BT", 24, False, 342, {}, "fewest moves caption LLowest (346 px, ends at the count)"),
     ("rules.txt", "RTtorn", [0], "Merlin", 27, True, 461, {}, "disc-tower room title LRumsNamn (465 px)"),
