@@ -149,7 +149,9 @@ MovieEnd TFMM::playClip()
     if (player.error() != QMediaPlayer::NoError) {
         result = MovieEnd::Failed;
     } else {
-        core::usual().playEffect(m_sound);
+        // A clip may come without a sound of its own beside it.
+        if (!m_sound.isEmpty())
+            core::usual().playEffect(m_sound);
         player.play();
         if (player.error() != QMediaPlayer::NoError)
             result = MovieEnd::Failed;

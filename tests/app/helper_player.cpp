@@ -111,7 +111,15 @@ GameUnderTest::GameUnderTest()
     m_game = std::make_unique<app::Game>(o);
 }
 
-GameUnderTest::~GameUnderTest() { m_game->finish(); }
+GameUnderTest::~GameUnderTest()
+{
+    // The screen a test leaves open (the room after the last result it waited for)
+    // belongs to this game: it must not stand in front of the next game's screens.
+    QWidget *left = core::gameState().currentScreen;
+    if (left && left != platform::Stage::instance().mainForm())
+        delete left;
+    m_game->finish();
+}
 
 bool GameUnderTest::start() { return m_game->start(); }
 

@@ -4,6 +4,7 @@
 #include "controls/LblEffct.h"
 #include "platform/Stage.h"
 #include "core/GameState.h"
+#include "core/SettingsFile.h"
 
 #include <QApplication>
 #include <QTest>
@@ -40,8 +41,13 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, fewest);
         GameUnderTest g;
+        // The whole-run screens read their texts at start-up: the language is in the
+        // settings file before the game starts.
+        core::SystemSettings settings;
+        settings.language = language;
+        core::SettingsFile(g.programFolder(), g.programFolder() + QStringLiteral("../user/")).write(settings);
         QVERIFY(g.start());
-        core::systemSettings().language = language;
+        QCOMPARE(core::systemSettings().language.toString(), language);
         gameState().roomNumber = room;
         gameState().roomVariant = 1;
         QString shownTitle;

@@ -268,7 +268,7 @@ private slots:
         QTest::newRow("with Alt: nothing") << QList<int>{Qt::Key_1, Qt::Key_3} << int(Qt::AltModifier) << 0 << false;
         QTest::newRow("with Ctrl: nothing") << QList<int>{Qt::Key_1, Qt::Key_3} << int(Qt::ControlModifier) << 0 << false;
         QTest::newRow("other keys: nothing")
-            << QList<int>{Qt::Key_4, Qt::Key_0, Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up}
+            << QList<int>{Qt::Key_4, Qt::Key_0, Qt::Key_A, Qt::Key_Space, Qt::Key_Return, Qt::Key_Up, Qt::Key_Tab}
             << int(Qt::NoModifier) << 0 << false;
     }
     void keysActAsPresses()

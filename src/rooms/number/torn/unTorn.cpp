@@ -316,6 +316,11 @@ void TFTorn::EFingKeyDown(int &key, ShiftState shift)
     // Alt turns a key into a command of the game, never a move.
     if (key == vk::Menu || (shift & Shift::Alt))
         key = vk::Space;
+    // The keyboard stays with the tower: Tab does not wander off to other controls.
+    if (key == vk::Tab) {
+        key = 0;
+        return;
+    }
     const int p = pegOfKey(key);
     if (p != 0 && !(shift & Shift::Ctrl)) {
         aktiv(p);
@@ -473,9 +478,9 @@ void TFTorn::Image1Click()
 
 void TFTorn::EBricksKeyDown(int &key, ShiftState shift)
 {
-    Q_UNUSED(key);
-    Q_UNUSED(shift);
-    if (finished())
+    QPointer<TFTorn> self(this);
+    core::usual().globalKey(key, shift);
+    if (!self || finished())
         return;
     // A disc in the air goes home before the tower may change.
     if (m_rules.lifted())
