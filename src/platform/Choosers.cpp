@@ -17,7 +17,7 @@ void DriveComboBox::reload()
 {
     const QSignalBlocker block(this);
     clear();
-    for (const Volume &v : Drives::mountedVolumes())
+    for (const Volume &v : Drives::chooserRoots())
         addItem(Drives::displayName(v), v.root);
 }
 
