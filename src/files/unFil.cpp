@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
+#include <QPainter>
 #include <QSignalBlocker>
 #include <QTextDocument>
 #include <QTextOption>
@@ -79,6 +81,48 @@ void headingLook(TLabelEffect *label, int pixels, bool effects)
     label->setDepthShadow(2);
 }
 
+// A cartouche's border round a panel: a bronze edge and a gilded line inside it,
+// drawn under the panel's controls.
+class GoldFrame : public QWidget {
+public:
+    explicit GoldFrame(QWidget *panel) : QWidget(panel)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setGeometry(panel->rect());
+        lower();
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        const QRect r = rect();
+        p.setPen(QPen(QColor(0x6b, 0x4a, 0x14), 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(QPen(QColor(0xc8, 0x9a, 0x3c), 2));
+        p.drawRect(r.adjusted(4, 4, -5, -5));
+        p.setPen(QPen(QColor(0xf0, 0xd8, 0x90), 1));
+        p.drawRect(r.adjusted(7, 7, -8, -8));
+    }
+};
+
+// The boxes and lists: sand-yellow writing on black within a bronze edge that
+// lights up where the keyboard is.
+QString boxStyle()
+{
+    const QString text = QStringLiteral("rgb(%1,%2,%3)").arg(sand.red()).arg(sand.green()).arg(sand.blue());
+    return QStringLiteral("QLineEdit, QListWidget, QComboBox, QTreeView { border: 1px solid rgb(138,106,42);"
+                          " background: black; color: %1; selection-background-color: rgb(128,80,16);"
+                          " selection-color: white; }"
+                          "QLineEdit:focus, QListWidget:focus, QComboBox:focus, QTreeView:focus {"
+                          " border: 1px solid rgb(255,220,120); }"
+                          "QLineEdit:disabled, QComboBox:disabled, QTreeView:disabled { color: rgb(150,120,60); }"
+                          "QScrollBar { background: black; border: none; width: 12px; height: 12px; }"
+                          "QScrollBar::handle { background: rgb(138,106,42); min-height: 20px; min-width: 20px; }"
+                          "QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }")
+        .arg(text);
+}
+
 QImage hoverPicture(const QString &name)
 {
     const QImage picture = controls::loadPicture(core::usual().picturePath(name));
@@ -106,6 +150,9 @@ TFFil::TFFil(char mode) : Form(QStringLiteral("TFFil")), m_mode(mode)
     buildEndPanel();
     buildMessagePanel();
     wire();
+    for (Panel *panel : {PSpara, PByta, PAvsluta})
+        new GoldFrame(panel);
+    setStyleSheet(boxStyle());
 
     // On creation the hover boxes wait outside the window.
     for (TMediaBox *box : {MBox1, MBox2, MBox3})
@@ -155,18 +202,6 @@ void TFFil::buildSavePanel()
     for (Edit *e : {ENamn, EKod}) {
         e->setMaxLength(nameCapacity);
         e->setAlignment(Qt::AlignCenter);
-    }
-    for (QWidget *w : {static_cast<QWidget *>(DriveComboBox1), static_cast<QWidget *>(DirBox1)}) {
-        QPalette p = w->palette();
-        p.setColor(QPalette::Base, Qt::black);
-        p.setColor(QPalette::Window, Qt::black);
-        p.setColor(QPalette::Button, Qt::black);
-        p.setColor(QPalette::Text, sand);
-        p.setColor(QPalette::WindowText, sand);
-        p.setColor(QPalette::ButtonText, sand);
-        p.setColor(QPalette::Highlight, QColor(0x80, 0x50, 0x10));
-        p.setColor(QPalette::HighlightedText, Qt::white);
-        w->setPalette(p);
     }
     PSpara->hide();
 }
@@ -881,12 +916,16 @@ void TFFil::ShowFileMessage(const QString &key, const QStringList &more)
 
     const bool change = PByta->isVisible();
     const QWidget *panel = change ? static_cast<QWidget *>(PByta) : static_cast<QWidget *>(PSpara);
+    const QFont font = platform::font(casual, change ? 15 : 17);
+    // The small panel's message takes half of it; the large one's as much as its
+    // lines need, so a short message leaves the heading in sight.
     const int w = panel->width() - 20;
-    const int h = change ? panel->height() / 2 : messageHeightSave;
+    const int needed = int(lines.size() + 1) * QFontMetrics(font).lineSpacing() + 12;
+    const int h = change ? panel->height() / 2 : std::clamp(needed, 100, messageHeightSave);
     const int centreY = change ? height() * 2 / 3 : height() / 3;
     PMess->setGeometry(panel->x() + 10, centreY - h / 2, w, h);
     MMess->setGeometry(1, 1, w - 2, h - 2);
-    MMess->setFont(platform::font(casual, change ? 15 : 17));
+    MMess->setFont(font);
     PMess->show();
     PMess->raise();
     EMessFing->setFocus(Qt::OtherFocusReason);
