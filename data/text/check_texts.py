@@ -28,6 +28,7 @@ REFERENCE = "swe"
 SPEECH = "speech"
 SEARCHED_LINES = 667          # the loaders compare lines 0..666 with the key
 BLOCK_LINES = 12              # text lines of a rules or help block
+MESSAGE_LINES = 11            # lines of a message block before its "xx"
 BLOCK_END = "xx"
 KEY = re.compile(r"RT[A-Za-z0-9_]+")
 KEY_NAME = re.compile(r"F\d{1,2}")     # a function key, read out well by every voice
@@ -49,6 +50,13 @@ LIMITS = [
     ("files.txt", "RTknapp", [9, 10], "Times New Roman", 13, True, 62, {}, "side panel check box caption"),
     ("files.txt", "RTfinal", range(18), "DomCasual BT", 24, False, 600, {}, "final chamber text line"),
     ("files.txt", "RTmakemumie", range(4), "DomCasual BT", 28, False, 600, {}, "mummy scene text line"),
+    ("files.txt", "RTfiles", [0, 1], "DomCasual BT", 16, False, 155, {}, "player file caption over a 155 px box"),
+    ("files.txt", "RTfiles", [2, 3], "DomCasual BT", 16, False, 165, {}, "player file chooser caption (165 px)"),
+    ("files.txt", "RTfiles", [4], "DomCasual BT", 16, False, 2 * 213, {}, "change-room question LPlan (two lines of 217 px)"),
+    ("files.txt", "RTfilknapp", range(4), "DomCasual BT", 17, False, 70, {}, "player file command in its 70 px hover box"),
+    ("files.txt", "RTfilknapp", range(3), "DomCasual BT", 30, False, 221, {"ger": 26}, "player file heading (the change-room one is 225 px)"),
+    ("files.txt", "RTavsluta", [0, 1], "DomCasual BT", 24, False, 321, {}, "end-of-game question line (325 px)"),
+    ("files.txt", "RTavsluta", [2, 3], "DomCasual BT", 17, False, 70, {}, "yes or no in its 70 px hover box"),
     ("korr.txt", "RTnyttrum", range(6), "DomCasual BT", 32, False, 600, {}, "result screen outcome line"),
     ("korr.txt", "RTbetyg", [0, 1], "DomCasual BT", 32, False, 180, {}, "corridor verdict LBetyg"),
     ("korr.txt", "RTzr", range(3, 7), "Times New Roman", 21, True, 2000, {}, "corridor closing text (runs)"),
@@ -72,6 +80,13 @@ LIMITS = [
     ("geom.txt", "RTmark", [10], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
     ("geom.txt", "RTleave", [1, 2, 5], "DomCasual BT", 24, True, 440, {}, "last message in LSvar"),
 ]
+
+# The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
+# the change-room panel (less the memo's margins), centred lines that must not wrap.
+for _key in ["RTfelkod", "RTnofile", "RTsparat", "RThemtat", "RTfelnamn", "RTfelfil", "RTfelskriv", "RTnodisk"]:
+    LIMITS.append(("files.txt", _key, range(11), "DomCasual BT", 17, False, 327, {}, "player file message line"))
+for _key in ["RTbytt", "RTfelbytt"]:
+    LIMITS.append(("files.txt", _key, range(11), "DomCasual BT", 15, False, 207, {}, "change-room message line"))
 
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
@@ -209,6 +224,21 @@ def check_block(path, section, problems):
         problems.add(where, f"block {section.key} has text after its \"{BLOCK_END}\" line")
 
 
+def check_message(path, section, problems):
+    entries = section.entries
+    where = f"{path}:{section.index + 1}"
+    if BLOCK_END not in entries:
+        problems.add(where, f"message {section.key} does not end with a line \"{BLOCK_END}\"")
+        return
+    end = entries.index(BLOCK_END)
+    if end == 0 or not entries[0].strip():
+        problems.add(where, f"message {section.key} starts with an empty line")
+    if end > MESSAGE_LINES:
+        problems.add(where, f"message {section.key} has {end} lines; the screen shows {MESSAGE_LINES}")
+    if any(line.strip() for line in entries[end + 1:]):
+        problems.add(where, f"message {section.key} has text after its \"{BLOCK_END}\" line")
+
+
 def block_text(section):
     """The lines a rules or help screen shows: the name and the text lines up to "xx"."""
     e = section.entries
@@ -227,8 +257,8 @@ def read_manifest(root, problems):
             problems.add(f"{path}:{n}", "expected file<TAB>key<TAB>entries<TAB>who reads it")
             continue
         name, key, entries, _ = fields
-        if entries != "block" and not entries.isdigit():
-            problems.add(f"{path}:{n}", f"entries must be a number or \"block\", not '{entries}'")
+        if entries not in ("block", "message") and not entries.isdigit():
+            problems.add(f"{path}:{n}", f"entries must be a number, \"block\" or \"message\", not '{entries}'")
             continue
         if (name, key) in manifest:
             problems.add(f"{path}:{n}", f"{name} {key} listed twice")
@@ -382,6 +412,7 @@ def check_texts(root, problems):
     base = os.path.join(root, "data", "text")
     manifest = read_manifest(root, problems)
     blocks = {k for k, v in manifest.items() if v == "block"}
+    messages = {k for k, v in manifest.items() if v == "message"}
     texts = {}
     for lang in LANGUAGES:
         folder = os.path.join(base, lang)
@@ -401,6 +432,8 @@ def check_texts(root, problems):
             for s in sections:
                 if (name, s.key) in blocks:
                     check_block(path, s, problems)
+                elif (name, s.key) in messages:
+                    check_message(path, s, problems)
                 elif (name, s.key) not in manifest:
                     problems.add(f"{path}:{s.index + 1}", f"key {s.key} is not listed in data/manifest/texts.tsv")
 
@@ -414,7 +447,7 @@ def check_texts(root, problems):
         for name in sorted(set(files) - set(reference_files)):
             problems.add(os.path.join("data", "text", lang, name), f"file that the {REFERENCE} texts do not have")
         for name in sorted(set(files) & set(reference_files)):
-            compare_layout(lang, name, texts[(REFERENCE, name)], texts[(lang, name)], blocks, problems)
+            compare_layout(lang, name, texts[(REFERENCE, name)], texts[(lang, name)], blocks | messages, problems)
 
     for (name, key), entries in sorted(manifest.items()):
         for lang in LANGUAGES:
@@ -422,7 +455,7 @@ def check_texts(root, problems):
             path = os.path.join("data", "text", lang, name)
             if section is None:
                 problems.add(path, f"key {key} missing (listed in the manifest)")
-            elif entries != "block" and len(section.entries) < int(entries):
+            elif entries not in ("block", "message") and len(section.entries) < int(entries):
                 problems.add(f"{path}:{section.index + 1}",
                              f"key {key} has {len(section.entries)} entries; the screens read {entries}")
     check_titles(texts, problems)

@@ -5,12 +5,14 @@
 #include "platform/Cp1252.h"
 #include "core/SystemSettings.h"
 #include "core/TextStore.h"
+#include "files/PlayerRecord.h"
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 
 namespace fuzzentries {
@@ -107,6 +109,43 @@ inline QString settingsRecord(QByteArrayView data)
     }
     SettingsProblems again;
     if (!(SystemSettings::fromRecord(record, &again) == s) || again)
+        return QStringLiteral("the record written does not read back the same");
+    return {};
+}
+
+// Input: the bytes of a player file.
+inline QString playerRecord(QByteArrayView data)
+{
+    using files::PlayerRecord;
+    using files::RecordProblem;
+    RecordProblem problem = RecordProblem::None;
+    const std::optional<PlayerRecord> r = PlayerRecord::fromBytes(data, &problem);
+    if (data.size() != PlayerRecord::recordSize && (r || problem != RecordProblem::WrongSize))
+        return QStringLiteral("a file of %1 bytes not refused for its size").arg(data.size());
+    if (!r) {
+        if (problem == RecordProblem::None)
+            return QStringLiteral("a refused record without a reason");
+        return {};
+    }
+    if (problem != RecordProblem::None || r->check() != RecordProblem::None)
+        return QStringLiteral("an accepted record with a problem");
+    if (r->resumeRoom < 1 || r->resumeRoom > 64 || r->repCount < 0 || r->repCount > 5 || r->code.size() > 8)
+        return QStringLiteral("a record out of range accepted");
+    if (!(r->elapsed() >= 0) || !std::isfinite(r->elapsed()))
+        return QStringLiteral("a play time of %1 days accepted").arg(r->elapsed());
+    const QByteArray written = r->toBytes();
+    if (written.size() != PlayerRecord::recordSize)
+        return QStringLiteral("a record of %1 bytes written").arg(written.size());
+    // Every significant byte comes back as it was read.
+    const int codeEnd = PlayerRecord::CodeAt + r->code.size();
+    for (int at = 0; at < PlayerRecord::recordSize; ++at) {
+        const bool significant = at < codeEnd || at == PlayerRecord::ResumeRoomAt
+            || (at >= PlayerRecord::StartTimeAt && at <= PlayerRecord::RepCountAt);
+        if (significant && written[at] != data[at])
+            return QStringLiteral("byte %1 not written back as read").arg(at);
+    }
+    const std::optional<PlayerRecord> again = PlayerRecord::fromBytes(written);
+    if (!again || !(*again == *r))
         return QStringLiteral("the record written does not read back the same");
     return {};
 }

@@ -2,6 +2,7 @@
 
 #include "files/Unmm.h"
 #include "files/Unrules.h"
+#include "files/unFil.h"
 #include "files/unHelp.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
@@ -44,6 +45,8 @@ void AppScreens::showIntro() { shell::showIntro(); }
 void AppScreens::openCorridor(const QString &corridorId) { shell::korr(corridorId); }
 
 void AppScreens::showMap() { shell::TFKarta::showMap(); }
+
+void AppScreens::showPlayerFile(char mode) { files::TFFil::OpenFileScreen(mode); }
 
 void AppScreens::showResult()
 {
@@ -108,6 +111,8 @@ void AppScreens::startClock()
 }
 
 void AppScreens::startMummy() { shell::TFFinal::mummyScene(); }
+
+void AppScreens::endGame() { shell::TFFinal::farewell(); }
 
 void AppScreens::endProgram()
 {

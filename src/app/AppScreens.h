@@ -39,6 +39,7 @@ public:
     void showIntro() override;
     void openCorridor(const QString &corridorId) override;
     void showMap() override;
+    void showPlayerFile(char mode) override;
     void showResult() override;
     void setRoomNumberCaption(const QString &caption) override;
     void setSidePanelMedia(int state) override;
@@ -52,6 +53,7 @@ public:
     void startClock() override;
     void startMummy() override;
     void endProgram() override;
+    void endGame() override;
 };
 
 } // namespace app

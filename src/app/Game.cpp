@@ -3,6 +3,7 @@
 #include "app/AppScreens.h"
 #include "app/RoomWiring.h"
 #include "app/unMain.h"
+#include "files/PlayerFiles.h"
 #include "files/Unrules.h"
 #include "files/unHelp.h"
 #include "shell/UnClock.h"
@@ -20,6 +21,7 @@
 #include "core/GameState.h"
 #include "core/SettingsFile.h"
 #include "core/Unusual.h"
+#include "controls/WavePlay.h"
 #include "shell/unPath.h"
 
 #include <QCoreApplication>
@@ -33,6 +35,8 @@ struct Game::Parts {
     core::SettingsFile settingsFile;
     AppScreens screens;
     platform::Fonts fonts;
+    core::SystemSettings settingsAtStart;
+    QObject closeListener;
     explicit Parts(const Options &o) : settingsFile(o.programFolder, o.userFolder) {}
 };
 
@@ -70,6 +74,10 @@ bool Game::start()
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zarethon Pyramid"));
     core::setScreens(&m_parts->screens);
     registerRoomScreens();
+    files::PlayerFolders::setDefaultFolder(m_options.playerFolder);
+    files::PlayerFolders::setLastChosen(QString());
+    QObject::connect(&stage, &platform::Stage::closeRequested, &m_parts->closeListener,
+                     [this] { closeRequested(); }, Qt::QueuedConnection);
 
     // The settings: defaults, then the file over them. A file that cannot be used is
     // said once; a missing one is not.
@@ -106,6 +114,7 @@ bool Game::start()
 
     m_parts->fonts.install(core::gameState().dataPath);
     createWholeRunScreens();
+    m_parts->settingsAtStart = core::systemSettings();
     return true;
 }
 
@@ -120,14 +129,22 @@ void Game::showStage()
     QObject::connect(view, &platform::StageView::fullScreenChanged, view, [display](bool on) {
         display->WriteInteger(QStringLiteral("Display"), QStringLiteral("FullScreen"), on ? 1 : 0);
     });
-    // The window's close button asks as the quit command does; before the journey has
-    // begun there is nothing to keep, and the program ends.
-    QObject::connect(view, &platform::StageView::closeRequested, view, [] {
-        if (core::gameState().clockRunning == 1)
-            core::screens().showPlayerFile('E');
-        else
-            core::screens().endProgram();
-    });
+    // The window's close button asks as the quit command does, once the close event
+    // has been answered.
+    QObject::connect(view, &platform::StageView::closeRequested, &m_parts->closeListener,
+                     [this] { closeRequested(); }, Qt::QueuedConnection);
+}
+
+void Game::closeRequested()
+{
+    // A screen in front asks its own question first (the end-of-game one among them);
+    // before the journey has begun there is nothing to keep, and the program ends.
+    if (platform::Stage::instance().modalForm())
+        return;
+    if (core::gameState().clockRunning == 1)
+        m_parts->screens.showPlayerFile('E');
+    else
+        m_parts->screens.endProgram();
 }
 
 void Game::createWholeRunScreens()
@@ -162,6 +179,28 @@ void Game::showLogo()
     delete alive.data();
 }
 
-void Game::finish() { m_parts->fonts.removeAll(); }
+void Game::finish()
+{
+    QObject::disconnect(nullptr, nullptr, &m_parts->closeListener, nullptr);
+    core::usual().player().Stop();
+    if (!(core::systemSettings() == m_parts->settingsAtStart)) {
+        const auto written = m_parts->settingsFile.write(core::systemSettings());
+        if (written)
+            m_parts->settingsAtStart = core::systemSettings();
+    }
+    // Rooms and endings still open when the program ends go with it; the whole-run
+    // screens go with the game.
+    const AppScreens &screens = m_parts->screens;
+    const QList<QWidget *> wholeRun{screens.roomNumber, screens.rules, screens.help, screens.result, screens.clock,
+                                    screens.sideButton, screens.sidePanel, screens.back, m_main};
+    QList<QPointer<platform::Form>> leftovers;
+    for (QObject *child : platform::Stage::instance().children())
+        if (auto *form = qobject_cast<platform::Form *>(child))
+            if (!wholeRun.contains(form) && !qobject_cast<core::TFUsual *>(form))
+                leftovers << form;
+    for (const QPointer<platform::Form> &form : leftovers)
+        delete form.data();
+    m_parts->fonts.removeAll();
+}
 
 } // namespace app

@@ -16,6 +16,7 @@ public:
         QStringList installFolders; // data folders of a system-wide install
         QString userFolder;         // where the settings go when the program folder is read-only
         bool fullScreen = true;     // tests give the stage a fixed size instead
+        QString playerFolder;       // where player files go by default; empty: the documents folder
     };
 
     explicit Game(Options options);
@@ -25,7 +26,8 @@ public:
     bool start();
     // Shows the main form, whose activation opens the first screen.
     void begin();
-    // At the end of the run: the fonts that were added are removed.
+    // At the end of the run: settings changed during it are written, the sound
+    // stops, the screens still open go, and the fonts that were added are removed.
     void finish();
 
     TFMain *mainForm() const { return m_main; }
@@ -35,6 +37,9 @@ private:
     void showStage();
     void createWholeRunScreens();
     void showLogo();
+    // The window's close button: the question whether to end the game, while one
+    // is being played; otherwise the program ends.
+    void closeRequested();
 
     Options m_options;
     TFMain *m_main = nullptr;

@@ -64,6 +64,9 @@ public:
     virtual void startMummy() {}
     // Ends the program the way the main form does (fonts removed).
     virtual void endProgram();
+    // The player chose to end the game: the closing of the endings, then the
+    // program ends. Without a final screen it ends at once.
+    virtual void endGame() { endProgram(); }
 };
 
 // What the whole-run screens tell the screen in front. The clock's hourglass ticks

@@ -17,7 +17,7 @@ void DriveComboBox::reload()
 {
     const QSignalBlocker block(this);
     clear();
-    for (const Volume &v : Drives::mountedVolumes())
+    for (const Volume &v : Drives::chooserRoots())
         addItem(Drives::displayName(v), v.root);
 }
 
@@ -40,6 +40,15 @@ DirectoryListBox::DirectoryListBox(QWidget *parent) : QTreeView(parent), m_model
     header()->hide();
     connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &) { emit folderChanged(folder()); });
+    // Folders are read in the background: the one set is brought into view once
+    // the folder holding it has been read.
+    connect(m_model, &QFileSystemModel::directoryLoaded, this, [this](const QString &path) {
+        const QModelIndex current = currentIndex();
+        if (m_scrollPending && current.isValid() && m_model->filePath(current.parent()) == path) {
+            m_scrollPending = false;
+            scrollTo(current, QAbstractItemView::PositionAtCenter);
+        }
+    });
 }
 
 void DirectoryListBox::setDrive(const QString &root)
@@ -60,8 +69,11 @@ void DirectoryListBox::setFolder(const QString &folder)
 {
     const QModelIndex i = m_model->index(folder);
     if (i.isValid()) {
+        for (QModelIndex up = i.parent(); up.isValid() && up != rootIndex(); up = up.parent())
+            expand(up);
         setCurrentIndex(i);
-        scrollTo(i);
+        scrollTo(i, QAbstractItemView::PositionAtCenter);
+        m_scrollPending = true;
     }
 }
 

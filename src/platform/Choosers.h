@@ -35,6 +35,7 @@ signals:
 
 private:
     QFileSystemModel *m_model;
+    bool m_scrollPending = false; // the folder set waits for its parent to be read
 };
 
 } // namespace platform

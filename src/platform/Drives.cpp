@@ -1,6 +1,8 @@
 #include "platform/Drives.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStorageInfo>
 
 #include <algorithm>
@@ -54,7 +56,8 @@ QList<Volume> Drives::mountedVolumes()
     for (const QStorageInfo &s : QStorageInfo::mountedVolumes()) {
         if (!s.isValid() || !s.isReady())
             continue;
-        volumes.append({s.rootPath(), s.name(), s.fileSystemType(), QString::fromLocal8Bit(s.device())});
+        const QString device = QString::fromLocal8Bit(s.device());
+        volumes.append({s.rootPath(), s.name(), s.fileSystemType(), device, looksRemovable(s.rootPath(), device)});
     }
     return usable(volumes);
 }
@@ -79,6 +82,46 @@ QString Drives::firstCdRomRoot(const QList<Volume> &volumes)
 {
     const QList<Volume> cds = cdRomDrives(volumes);
     return cds.isEmpty() ? QString() : cds.first().root;
+}
+
+bool Drives::looksRemovable(const QString &root, const QString &device)
+{
+    const QString r = asRoot(root);
+    for (const char *place : {"/media/", "/run/media/"})
+        if (r.startsWith(QLatin1String(place)))
+            return true;
+    if (!device.startsWith(QLatin1String("/dev/")))
+        return false;
+    // /sys/class/block/sdb1 leads to .../block/sdb/sdb1; the disk (sdb) says whether
+    // it is removable, for a partition as for the whole disk.
+    const QString name = QFileInfo(device).fileName();
+    const QString node = QFileInfo(QStringLiteral("/sys/class/block/") + name).canonicalFilePath();
+    if (node.isEmpty())
+        return false;
+    for (const QString &flag : {node + QStringLiteral("/removable"), node + QStringLiteral("/../removable")}) {
+        QFile f(flag);
+        if (f.open(QIODevice::ReadOnly))
+            return f.read(1) == "1";
+    }
+    return false;
+}
+
+QString Drives::firstRemovableRoot(const QList<Volume> &volumes)
+{
+    for (const Volume &v : usable(volumes))
+        if (v.removable && !isCdRom(v))
+            return v.root;
+    return QString();
+}
+
+QList<Volume> Drives::chooserRoots(const QList<Volume> &volumes)
+{
+    QList<Volume> roots;
+    const QString home = asRoot(QDir::homePath());
+    if (home != QLatin1String("/"))
+        roots.append({home, QString(), QByteArray(), QString()});
+    roots.append(usable(volumes));
+    return roots;
 }
 
 QString Drives::displayName(const Volume &volume)

@@ -5,7 +5,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QPalette>
 #include <QScreen>
 
@@ -97,6 +99,16 @@ void Stage::setStageSize(int w, int h)
 }
 
 void Stage::resizeEvent(QResizeEvent *event) { QWidget::resizeEvent(event); }
+
+void Stage::closeEvent(QCloseEvent *event)
+{
+    if (!isSignalConnected(QMetaMethod::fromSignal(&Stage::closeRequested))) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    event->ignore();
+    emit closeRequested();
+}
 
 void Stage::setMainForm(Form *form) { m_mainForm = form; }
 

@@ -51,10 +51,14 @@ public:
 signals:
     // A second copy of the game asked us to come to the front, or similar.
     void raiseRequested();
+    // The close button of the stage's own window (shown without a view, as tests
+    // show it). While something listens, the window stays: the listener decides.
+    void closeRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     Stage();

@@ -116,6 +116,19 @@ TFFinal *TFFinal::finalChamber()
     return screen;
 }
 
+TFFinal *TFFinal::farewell()
+{
+    hideSidePanels();
+    // Nothing of the journey may run on meanwhile: no clock running out, no keys.
+    core::gameState().clockRunning = 0;
+    auto *screen = new TFFinal;
+    QPointer<TFFinal> self(screen);
+    screen->show();
+    core::gameState().currentScreen = screen;
+    screen->closeShow();
+    return self;
+}
+
 TFFinal *TFFinal::mummyScene()
 {
     hideSidePanels();

@@ -28,6 +28,8 @@ public:
     // The mummy scene: runs to the end of the program before it returns. Gives
     // the screen back when it is still there (the game has ended by then).
     static TFFinal *mummyScene();
+    // The player ends the game: only the closing, then the program ends.
+    static TFFinal *farewell();
 
     // The final chamber's steps 1..10; 10 is the closing.
     static constexpr int lastStep = 10;

@@ -96,7 +96,7 @@ bool Player::playRoom(core::Solvable *room, Answers how)
     return !steps.isEmpty();
 }
 
-GameUnderTest::GameUnderTest()
+GameUnderTest::GameUnderTest(const QString &playerFolder)
 {
     const QString program = programFolder();
     QDir().mkpath(program);
@@ -108,6 +108,7 @@ GameUnderTest::GameUnderTest()
     o.programFolder = program;
     o.userFolder = m_dir.path() + QStringLiteral("/user/");
     o.fullScreen = false;
+    o.playerFolder = playerFolder.isEmpty() ? m_dir.path() + QStringLiteral("/players") : playerFolder;
     m_game = std::make_unique<app::Game>(o);
 }
 

@@ -51,7 +51,8 @@ private:
 // The real game on a copy of the built data folder (linked, not copied).
 class GameUnderTest {
 public:
-    GameUnderTest();
+    // Player files go to playerFolder, or to a folder of the game's own.
+    explicit GameUnderTest(const QString &playerFolder = QString());
     ~GameUnderTest();
     bool start();
     // Before start(): the language the game starts in (written to its settings file).

@@ -17,7 +17,7 @@ private slots:
         const QString source = qEnvironmentVariable("ZP_SOURCE_DIR");
         QVERIFY2(!source.isEmpty(), "ZP_SOURCE_DIR is not set");
         int seeds = 0;
-        for (const QString &target : {QStringLiteral("textstore"), QStringLiteral("settings")}) {
+        for (const QString &target : {QStringLiteral("textstore"), QStringLiteral("settings"), QStringLiteral("playerfile")}) {
             for (const QString &kind : {QStringLiteral("corpus"), QStringLiteral("cases")}) {
                 const QDir dir(QStringLiteral("%1/fuzz/%2/%3").arg(source, kind, target));
                 const QStringList names = dir.entryList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -39,7 +39,8 @@ private slots:
         QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
         const QByteArray bytes = file.readAll();
         const QString broken = target == QLatin1String("textstore") ? fuzzentries::textStore(bytes)
-                                                                    : fuzzentries::settingsRecord(bytes);
+                             : target == QLatin1String("settings")  ? fuzzentries::settingsRecord(bytes)
+                                                                    : fuzzentries::playerRecord(bytes);
         QVERIFY2(broken.isEmpty(), qPrintable(broken));
     }
 };

@@ -116,6 +116,10 @@ private slots:
                     }
                 }
                 QVERIFY2(end >= 1, qPrintable(QStringLiteral("%1: block %2 does not end with \"xx\" within 12 lines").arg(where, key)));
+            } else if (entries == QLatin1String("message")) {
+                // A message shows at most 11 lines; the line after them ends it.
+                const qsizetype end = lines.mid(at + 1, 12).indexOf(QStringLiteral("xx"));
+                QVERIFY2(end >= 1, qPrintable(QStringLiteral("%1: message %2 does not end with \"xx\" after 1 to 11 lines").arg(where, key)));
             } else {
                 bool ok = false;
                 const int n = entries.toInt(&ok);

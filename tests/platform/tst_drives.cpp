@@ -1,5 +1,6 @@
 #include "platform/Drives.h"
 
+#include <QDir>
 #include <QTest>
 
 using platform::Drives;
@@ -62,6 +63,34 @@ private slots:
         QCOMPARE(Drives::volumeOf("/media/cd", volumes)->root, QStringLiteral("/media/cd/"));
         QCOMPARE(Drives::volumeOf("/media/cdx/pic", volumes)->root, QStringLiteral("/"));
         QVERIFY(!Drives::volumeOf("/x", {}));
+    }
+
+    void firstRemovableVolume()
+    {
+        auto stick = [](const char *root, const char *type = "vfat") {
+            Volume v = vol(root, type);
+            v.removable = true;
+            return v;
+        };
+        QCOMPARE(Drives::firstRemovableRoot({vol("/", "ext4"), vol("/home", "ext4")}), QString());
+        QCOMPARE(Drives::firstRemovableRoot({vol("/", "ext4"), stick("/media/b"), stick("/media/a")}),
+                 QStringLiteral("/media/a/"));
+        // A CD cannot take a player's file.
+        QCOMPARE(Drives::firstRemovableRoot({stick("/media/cdrom0", "iso9660")}), QString());
+        QVERIFY(Drives::looksRemovable("/media/pupil/STICK", QString()));
+        QVERIFY(Drives::looksRemovable("/run/media/pupil/STICK/", QString()));
+        QVERIFY(!Drives::looksRemovable("/home", QStringLiteral("/dev/nothing-here")));
+    }
+
+    void chooserOffersTheHomeFolderFirst()
+    {
+        const QList<Volume> roots = Drives::chooserRoots({vol("/", "ext4"), vol("/proc", "proc")});
+        QVERIFY(!roots.isEmpty());
+        if (QDir::homePath() != QLatin1String("/"))
+            QCOMPARE(roots.first().root, QDir::homePath() + QLatin1Char('/'));
+        QCOMPARE(roots.last().root, QStringLiteral("/"));
+        for (const Volume &v : roots)
+            QVERIFY(v.root != QLatin1String("/proc/"));
     }
 
     void thisMachinesVolumes()

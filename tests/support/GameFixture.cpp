@@ -73,6 +73,8 @@ void RecordingScreens::endProgram()
         onEnd();
 }
 
+void RecordingScreens::endGame() { record(QStringLiteral("end game")); }
+
 void RecordingScreens::record(const QString &call)
 {
     calls << call;

@@ -49,6 +49,7 @@ public:
     void startFinal() override;
     void startMummy() override;
     void endProgram() override;
+    void endGame() override;
 
     // The calls that start with prefix.
     QStringList callsStartingWith(const QString &prefix) const;

@@ -13,6 +13,7 @@
 // screen in front at X,Y of its 640x480 area; "pause:S" holds the keys after it back by
 // S seconds, for a screen that takes a while over the key before). --rules keeps the
 // rules screen up (else Space closes it). --size sets the stage (default 1024x768).
+// --players names the folder the player file screen starts in.
 #include "app/Game.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
@@ -97,6 +98,8 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("out"), QStringLiteral("picture file (.png)"), QStringLiteral("file"),
                    QStringLiteral("roomshot.png")});
     cli.addOption({QStringLiteral("data"), QStringLiteral("the built game folder"), QStringLiteral("folder")});
+    cli.addOption({QStringLiteral("players"), QStringLiteral("the player files' folder (default: a scratch folder)"),
+                   QStringLiteral("folder")});
     cli.process(application);
 
     QString data = cli.value(QStringLiteral("data"));
@@ -118,6 +121,9 @@ int main(int argc, char **argv)
     o.programFolder = program;
     o.userFolder = scratch.path() + QStringLiteral("/user/");
     o.fullScreen = false;
+    // A save stays in the scratch folder unless a folder is named.
+    o.playerFolder = cli.isSet(QStringLiteral("players")) ? cli.value(QStringLiteral("players"))
+                                                           : scratch.path() + QStringLiteral("/players");
     const QStringList size = cli.value(QStringLiteral("size")).split(QLatin1Char('x'));
     platform::Stage::instance().setStageSize(size.value(0).toInt(), size.value(1).toInt());
     platform::Stage::instance().show();
