@@ -11,6 +11,7 @@
 #include "core/Version.h"
 
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextCursor>
 
 namespace files {
@@ -53,6 +54,12 @@ TFInfo::TFInfo() : Form(QStringLiteral("TFInfo"))
     MFakta->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     MFakta->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MFakta->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar in the colours of the page rather than the desktop's grey.
+    MFakta->verticalScrollBar()->setStyleSheet(QStringLiteral(
+        "QScrollBar:vertical { background: #140f0a; width: 14px; margin: 0; }"
+        "QScrollBar::handle:vertical { background: #967c36; min-height: 24px; border: 1px solid #4a3a18; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }"));
 
     connect(MFakta->events(), &InputEvents::keyDown, this, &TFInfo::MFaktaKeyDown);
     connect(events(), &InputEvents::keyDown, this, &TFInfo::MFaktaKeyDown);
@@ -95,6 +102,8 @@ void TFInfo::ShowInfo()
 void TFInfo::formShow()
 {
     link = ShowLink(QString::fromLatin1(makerUrl), 94, 88, Panel1);
+    // The link's own blue is lost on the dark panel: a lighter one of the same hue.
+    link->setColor(QColor(0x70, 0xA8, 0xFF));
     MFakta->moveCursor(QTextCursor::Start);
 }
 

@@ -13,6 +13,10 @@ namespace files {
 
 using namespace platform;
 
+namespace {
+const QColor panelColour(24, 18, 12);
+} // namespace
+
 TFAbout::TFAbout() : Form(QStringLiteral("TFAbout"))
 {
     setBounds(0, 0, 335, 291);
@@ -20,8 +24,8 @@ TFAbout::TFAbout() : Form(QStringLiteral("TFAbout"))
     setStayOnTop(true);
     const QColor gold = windowsColor(4764897);
     buildLayout(this, {
-        {"Panel1", Kind::Panel, QRect(0, 0, 335, 291), {}, {}, Qt::white, QColor(24, 18, 12), nullptr, Panel1},
-        {"LTitle", Kind::Label, QRect(0, 40, 335, 34), QStringLiteral("ZARETHON PYRAMID"), {QStringLiteral("Merlin"), 26},
+        {"Panel1", Kind::Panel, QRect(0, 0, 335, 291), {}, {}, Qt::white, panelColour, nullptr, Panel1},
+        {"LTitle", Kind::Label, QRect(0, 40, 335, 34), QStringLiteral("ZARETHON PYRAMID"), {QStringLiteral("Merlin"), 22},
          gold, Qt::transparent, "Panel1", LTitle},
         {"ALogo", Kind::Custom, QRect(115, 100, 100, 110), {}, {}, Qt::white, Qt::transparent, "Panel1", ALogo},
         {"LVers", Kind::Label, QRect(0, 236, 335, 18), {}, {QStringLiteral("Arial"), 13}, QColor(0xD2, 0xB4, 0x78),
@@ -32,6 +36,9 @@ TFAbout::TFAbout() : Form(QStringLiteral("TFAbout"))
         l->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     ALogo->setDeltaX(100);
     ALogo->setLoop(true);
+    // The logo stands on the panel, not in a black box.
+    ALogo->setTransparentColor(Qt::black);
+    ALogo->setColor(panelColour);
     connect(ALogo, &TAnimate::frameChange, this, &TFAbout::ALogoFrameChange);
     connect(events(), &InputEvents::keyDown, this, [this](int &key, ShiftState) {
         key = 0;

@@ -142,12 +142,17 @@ void drawScrollFrame(QPainter &p, int f, const QImage &face)
     const double rollY = rodTop + 12 + eased * (openBottom - rodTop - 12);
     // A faint golden halo behind the closed scroll: it wants to be opened.
     if (f == 0) {
-        QRadialGradient halo(QPointF(55, rodTop + 8), 60);
+        // Flattened to an ellipse that fades out inside the frame on every side.
+        p.save();
+        p.translate(55, rodTop + 12);
+        p.scale(1.0, 0.55);
+        QRadialGradient halo(QPointF(0, 0), 52);
         halo.setColorAt(0, QColor(150, 108, 30, 150));
         halo.setColorAt(1, QColor(0, 0, 0, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(halo);
-        p.drawEllipse(QPointF(55, rodTop + 8), 58, 40);
+        p.drawEllipse(QPointF(0, 0), 52, 52);
+        p.restore();
     }
     // The sheet that has come off the roll, with its shadow on the right.
     const double shown = rollY - rodTop;
@@ -177,57 +182,70 @@ QImage scrollStrip()
     return frameStrip(frameW, frameH, frames, [&face](QPainter &p, int f) { drawScrollFrame(p, f, face); });
 }
 
-// The ceiling above the report (640 x 80): gold stars on lapis, as in the tombs,
-// and in the middle a dark cartouche where the count of jokers stands in red
-// (400 x 42 at 114, 34).
+// The ceiling above the report (640 x 80): gold stars on lapis, as in the tombs.
+// In the middle, where the count of jokers stands in red (400 x 42 at 114, 34), the
+// night is deeper and starless, so that the red reads and the place looks right
+// while it is still empty.
 QImage ceiling()
 {
     QImage img = blankImage(640, 80, pal::lapisDark);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     fillVertical(p, QRectF(0, 0, 640, 80), pal::lapisDark.darker(130), pal::lapisDark);
+    const QRectF quiet(96, 24, 448, 56);
     Dice dice(3100);
     for (double y = 14; y < 74; y += 20) {
         const double shift = (int(y) / 20) % 2 ? 14 : 0;
         for (double x = 10 + shift; x < 636; x += 28) {
-            if (x > 96 && x < 544 && y > 22)
-                continue; // the cartouche's place
-            p.fillPath(starPath(QPointF(x + dice.real(-1, 1), y + dice.real(-1, 1)), 5), pal::gold.darker(110));
+            const QPointF c(x + dice.real(-1, 1), y + dice.real(-1, 1));
+            if (quiet.adjusted(-6, -6, 6, 6).contains(c))
+                continue;
+            p.fillPath(starPath(c, 5), pal::gold.darker(110));
         }
     }
+    // The deeper night in the middle, fading out at its edges.
+    p.save();
+    p.translate(quiet.center());
+    p.scale(1.0, quiet.height() / quiet.width());
+    QRadialGradient deep(QPointF(0, 0), quiet.width() / 2);
+    deep.setColorAt(0, QColor(4, 6, 18, 250));
+    deep.setColorAt(0.75, QColor(4, 6, 18, 220));
+    deep.setColorAt(1, QColor(4, 6, 18, 0));
+    p.setPen(Qt::NoPen);
+    p.setBrush(deep);
+    p.drawEllipse(QPointF(0, 0), quiet.width() / 2, quiet.width() / 2);
+    p.restore();
+    // The beams at the edges of the ceiling.
     p.fillRect(QRectF(0, 0, 640, 4), pal::goldDark);
-    // The cartouche: a long rounded frame of gold rope round a black field.
-    const QRectF cartouche(104, 28, 432, 48);
-    p.setPen(QPen(pal::goldDark, 4));
-    p.setBrush(QColor(10, 8, 8));
-    p.drawRoundedRect(cartouche, 22, 22);
-    p.setPen(QPen(pal::gold, 1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(cartouche.adjusted(3, 3, -3, -3), 19, 19);
-    // The tie at the cartouche's end.
-    p.setPen(QPen(pal::goldDark, 4));
-    p.drawLine(QPointF(cartouche.right() + 6, cartouche.top() + 8), QPointF(cartouche.right() + 6, cartouche.bottom() - 8));
     p.fillRect(QRectF(0, 77, 640, 3), pal::goldDark);
     p.end();
     addGrain(img, img.rect(), 3, 3101);
     return img;
 }
 
-// The floor below the report (640 x 80): dark flagstones going away from the
-// viewer, a painted border at the wall's foot. Silver text stands over it, so it
-// stays dark.
+// The floor below the report (640 x 80): flagstones coming out of the dark
+// towards the viewer. Silver lines of text stand over all of it, so it stays dark
+// and plain: no border, no bright joint.
 QImage floorStones()
 {
     QImage img = blankImage(640, 80);
-    drawStoneWall(img, QRect(0, 10, 640, 70), pal::stoneDark.darker(170), 80, 18, 3090);
+    drawStoneWall(img, QRect(0, 0, 640, 80), pal::stoneDark.darker(150), 80, 16, 3090);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    // Darker towards the front, joints running to the vanishing point.
-    fillVertical(p, QRectF(0, 10, 640, 70), QColor(0, 0, 0, 40), QColor(0, 0, 0, 150));
-    p.setPen(QPen(QColor(10, 8, 6, 160), 1.2));
-    for (int i = -8; i <= 8; ++i)
-        p.drawLine(QPointF(320 + i * 40, 10), QPointF(320 + i * 110, 80));
-    drawBorder(p, QRectF(-20, 0, 680, 10), 10);
+    // Joints running to the vanishing point, far above the screen's middle.
+    p.setPen(QPen(QColor(8, 6, 4, 170), 1.2));
+    for (int i = -10; i <= 10; ++i)
+        p.drawLine(QPointF(320 + i * 34, 0), QPointF(320 + i * 96, 80));
+    // The far end lies in the dark; the near stones catch a little torchlight.
+    QLinearGradient dark(0, 0, 0, 80);
+    dark.setColorAt(0, QColor(0, 0, 0, 255));
+    dark.setColorAt(0.35, QColor(0, 0, 0, 190));
+    dark.setColorAt(1, QColor(0, 0, 0, 110));
+    p.fillRect(QRectF(0, 0, 640, 80), dark);
+    QRadialGradient torch(QPointF(320, 110), 260);
+    torch.setColorAt(0, QColor(150, 100, 40, 40));
+    torch.setColorAt(1, QColor(0, 0, 0, 0));
+    p.fillRect(QRectF(0, 0, 640, 80), torch);
     return img;
 }
 
