@@ -31,6 +31,7 @@ BLOCK_LINES = 12              # text lines of a rules or help block
 MESSAGE_LINES = 11            # lines of a message block before its "xx"
 BLOCK_END = "xx"
 KEY = re.compile(r"RT[A-Za-z0-9_]+")
+WHOLE = "(whole file)"           # what texts[(lang, name)] holds for a file without keys
 KEY_NAME = re.compile(r"F\d{1,2}")     # a function key, read out well by every voice
 
 # Where each text is shown: (file, key, entries, font family, pixel size, bold, width in pixels,
@@ -64,6 +65,9 @@ LIMITS = [
     ("korr.txt", "RTstars", [4], "Times New Roman", 21, False, 561, {}, "corridor riddle line LQuest2, second stage"),
     ("korr.txt", "RTpyrams", [3, 4], "Times New Roman", 16, True, 110, {}, "pyramid name before \" Pyramid\" in Memo1 (180 px)"),
     ("korr.txt", "RTchest", [3, 4, 5], "Times New Roman", 16, True, 320, {}, "chest words after \"A: \" in Memo1, two lines of 180 px"),
+    ("files.txt", "RTnyttrep", range(3), "DomCasual BT", 24, False, 620, {}, "report screen line (640 px label)"),
+    ("files.txt", "RToldrep", range(3, 6), "DomCasual BT", 24, False, 620, {}, "report screen offer line (640 px label)"),
+    ("files.txt", "RTusedrep", range(3), "DomCasual BT", 29, False, 620, {}, "report screen red line (640 px label)"),
     ("helps.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "help heading"),
     ("helps.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "help text line"),
     ("rules.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
@@ -87,6 +91,20 @@ for _key in ["RTfelkod", "RTnofile", "RTsparat", "RThemtat", "RTfelnamn", "RTfel
     LIMITS.append(("files.txt", _key, range(11), "DomCasual BT", 17, False, 327, {}, "player file message line"))
 for _key in ["RTbytt", "RTfelbytt"]:
     LIMITS.append(("files.txt", _key, range(11), "DomCasual BT", 15, False, 207, {}, "change-room message line"))
+
+# Lines that a screen puts together from several entries: (file, key, how the entries make the
+# line, font family, pixel size, bold, width, place). The report screen's count reads
+# "<entry 0> <count> <entry 1 or 2>"; the widest count is one digit.
+COMPOSED = [
+    ("files.txt", "RToldrep", lambda e: f"{e[0]} 1 {e[1]}", "DomCasual BT", 32, False, 392, "report count Label4 (400 px)"),
+    ("files.txt", "RToldrep", lambda e: f"{e[0]} 5 {e[2]}", "DomCasual BT", 32, False, 392, "report count Label4 (400 px)"),
+]
+
+# Files that a screen shows whole, without keys: (file, font family, pixel size, bold, width of the
+# first line, place of the first line). The rest of such a file goes into a wrapping memo.
+WHOLE_FILES = {
+    "info.txt": ("Merlin", 20, False, 401, "information screen title LProdName"),
+}
 
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
@@ -257,8 +275,8 @@ def read_manifest(root, problems):
             problems.add(f"{path}:{n}", "expected file<TAB>key<TAB>entries<TAB>who reads it")
             continue
         name, key, entries, _ = fields
-        if entries not in ("block", "message") and not entries.isdigit():
-            problems.add(f"{path}:{n}", f"entries must be a number, \"block\" or \"message\", not '{entries}'")
+        if entries not in ("block", "message", "whole") and not entries.isdigit():
+            problems.add(f"{path}:{n}", f"entries must be a number, \"block\", \"message\" or \"whole\", not '{entries}'")
             continue
         if (name, key) in manifest:
             problems.add(f"{path}:{n}", f"{name} {key} listed twice")
@@ -377,6 +395,35 @@ def check_widths(root, texts, problems):
                 loaded[(family, bold)] = FontMetrics(found)
         return loaded[(family, bold)]
 
+    def measure(path, text, family, size, bold, width, place):
+        font = metrics(family, bold)
+        if font is None or not text:
+            return
+        missing = sorted(set(ch for ch in text if ch != " " and not font.has_glyph(ch)))
+        if missing:
+            problems.add(path, f"{family} has no letter for {' '.join(missing)}; the {place} would show boxes")
+        w = font.width(text, size)
+        if w > width:
+            problems.add(path, f"'{text}' is {w:.0f} px wide in {family} {size} px; the {place} holds {width} px")
+
+    for name, key, compose, family, pixels, bold, width, place in COMPOSED:
+        for lang in LANGUAGES:
+            section = texts.get((lang, name), {}).get(key)
+            if section is None:
+                continue
+            try:
+                line = compose(section.entries)
+            except IndexError:
+                continue  # too few entries: reported by the manifest check
+            measure(f"{os.path.join('data', 'text', lang, name)}:{section.index + 1}", line, family, pixels, bold,
+                    width, place)
+
+    for name, (family, pixels, bold, width, place) in WHOLE_FILES.items():
+        for lang in LANGUAGES:
+            lines = texts.get((lang, name), {}).get(WHOLE)
+            if lines:
+                measure(f"{os.path.join('data', 'text', lang, name)}:1", lines[0], family, pixels, bold, width, place)
+
     for name, key, entries, family, pixels, bold, width, per_language, place in LIMITS:
         for lang in LANGUAGES:
             section = texts.get((lang, name), {}).get(key)
@@ -427,6 +474,12 @@ def check_texts(root, problems):
             if lines is None:
                 continue
             check_characters(path, lines, problems)
+            if name in WHOLE_FILES:
+                # No keys: the whole file is the text. Its first line is a title.
+                if not lines or not lines[0].strip():
+                    problems.add(f"{path}:1", "the first line (the title) is empty")
+                texts[(lang, name)] = {WHOLE: lines}
+                continue
             sections = parse_sections(path, lines, problems)
             texts[(lang, name)] = {s.key: s for s in sections}
             for s in sections:
@@ -446,13 +499,19 @@ def check_texts(root, problems):
             problems.add(os.path.join("data", "text", lang), f"{name} missing (the {REFERENCE} texts have it)")
         for name in sorted(set(files) - set(reference_files)):
             problems.add(os.path.join("data", "text", lang, name), f"file that the {REFERENCE} texts do not have")
-        for name in sorted(set(files) & set(reference_files)):
+        for name in sorted(set(files) & set(reference_files) - set(WHOLE_FILES)):
             compare_layout(lang, name, texts[(REFERENCE, name)], texts[(lang, name)], blocks | messages, problems)
 
     for (name, key), entries in sorted(manifest.items()):
         for lang in LANGUAGES:
-            section = texts.get((lang, name), {}).get(key)
             path = os.path.join("data", "text", lang, name)
+            if entries == "whole":
+                if name not in WHOLE_FILES:
+                    problems.add(path, f"listed as a whole file, but check_texts.py does not know it as one")
+                elif (lang, name) not in texts:
+                    problems.add(path, "missing (listed in the manifest)")
+                continue
+            section = texts.get((lang, name), {}).get(key)
             if section is None:
                 problems.add(path, f"key {key} missing (listed in the manifest)")
             elif entries not in ("block", "message") and len(section.entries) < int(entries):

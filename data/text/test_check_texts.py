@@ -85,6 +85,14 @@ FAULTS = [
      lambda t: [t.write("data/text/eng/rules.txt", ["RTadd", "The Addition Room", "Add them.", "xx"]),
                 t.write("data/text/eng/helps.txt", HELPS + ["RTadd", "Adding tips", "Make a ten.", "xx"])],
      "help name 'Adding tips' of RTadd differs from its rules name 'The Addition Room'"),
+    ("whole file missing in one language",
+     lambda t: [t.write("data/manifest/texts.tsv", MANIFEST + ["info.txt\t-\twhole\tinfo"])]
+     + [t.write(f"data/text/{l}/info.txt", ["Title", "Facts."]) for l in check_texts.LANGUAGES if l != "nor"],
+     "data/text/nor/info.txt: missing"),
+    ("whole file without its title",
+     lambda t: [t.write("data/manifest/texts.tsv", MANIFEST + ["info.txt\t-\twhole\tinfo"])]
+     + [t.write(f"data/text/{l}/info.txt", ["" if l == "dan" else "Title", "Facts."]) for l in check_texts.LANGUAGES],
+     "data/text/dan/info.txt:1: the first line (the title) is empty"),
     ("carriage return in a source", lambda t: t.write("data/text/swe/helps.txt", ["RTno\r", "x\r", "xx\r"]),
      "holds a carriage return"),
 ]

@@ -1,6 +1,9 @@
 #include "app/AppScreens.h"
 
+#include "files/Uninfo.h"
 #include "files/Unmm.h"
+#include "files/Unrep.h"
+#include "files/unAbout.h"
 #include "files/Unrules.h"
 #include "files/unFil.h"
 #include "files/unHelp.h"
@@ -32,6 +35,14 @@ void AppScreens::showRules(const QString &key, bool openedByRoom)
     if (rules)
         rules->ShowRules(key, openedByRoom);
 }
+
+void AppScreens::showReport() { files::TFRep::ShowReports(); }
+
+void AppScreens::awardReport() { files::TFRep::AwardReport(); }
+
+void AppScreens::showInformation() { files::TFInfo::ShowInfo(); }
+
+void AppScreens::showAbout() { files::TFAbout::ShowAbout(); }
 
 void AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
 {

@@ -34,6 +34,10 @@ public:
 
     void showHelp(const QString &key) override;
     void showRules(const QString &key, bool openedByRoom) override;
+    void showReport() override;
+    void awardReport() override;
+    void showInformation() override;
+    void showAbout() override;
     void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
     void showStart() override;
     void showIntro() override;

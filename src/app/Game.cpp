@@ -81,6 +81,7 @@ bool Game::start()
 
     // The settings: defaults, then the file over them. A file that cannot be used is
     // said once; a missing one is not.
+    m_parts->settingsFile.removeLeftovers();
     const core::SettingsFile::ReadResult read = m_parts->settingsFile.read();
     core::systemSettings() = read.settings;
     if (read.problems)
@@ -88,18 +89,19 @@ bool Game::start()
 
     m_main = new TFMain;
     DataFolderSearch search;
-    search.savedDataPath = core::systemSettings().savedDataPath;
+    search.savedDataPath = read.savedDataPath;
     search.programFolder = m_options.programFolder;
     search.installFolders = m_options.installFolders;
     search.firstCdRom = [] { return platform::Drives::firstCdRomRoot(); };
     search.askPlayer = [this](const QString &failing) {
         auto *path = new shell::TFPath(failing, [this](const QString &folder) {
             core::systemSettings().savedDataPath = folder;
-            const auto written = m_parts->settingsFile.write(core::systemSettings());
-            if (!written) {
+            // Said once; the folder serves this run whether or not it is remembered.
+            const auto written = m_parts->settingsFile.write(core::systemSettings(), folder);
+            if (!written.error.isEmpty())
                 platform::MessageBox::show(written.error, QStringLiteral("Zarethon Pyramid"));
+            if (!written)
                 return false;
-            }
             core::systemSettings() = m_parts->settingsFile.read().settings;
             return true;
         });

@@ -1,8 +1,8 @@
 #include "controls/GraphicControl.h"
 
 #include "platform/DataFiles.h"
+#include "platform/PictureFile.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPointer>
 
@@ -62,13 +62,15 @@ QImage loadPicture(const QString &path)
 {
     if (path.trimmed().isEmpty())
         return QImage();
-    QImageReader reader(platform::DataFiles::resolve(path));
-    QImage image = reader.read();
-    if (image.isNull()) {
-        platform::DataFiles::reportMissing(QStringLiteral("picture"), path);
+    const platform::PictureLoad loaded = platform::loadPictureFile(platform::DataFiles::resolve(path));
+    if (!loaded) {
+        // A damaged picture is as good as none; the message names why.
+        platform::DataFiles::reportMissing(QStringLiteral("picture"), loaded.status == platform::PictureLoad::Damaged
+                                               ? path + QStringLiteral(" (damaged: ") + loaded.error + QLatin1Char(')')
+                                               : path);
         return QImage();
     }
-    return image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return loaded.image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 QImage stripCell(const QImage &strip, int count, int index)

@@ -1,13 +1,16 @@
 #include "controls/MediaDevices.h"
 
 #include "platform/DataFiles.h"
+#include "platform/FileRead.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QProcess>
 #include <QRegularExpression>
@@ -178,7 +181,10 @@ private:
             return;
         m_player = new QMediaPlayer(this);
         m_audio = new QAudioOutput(this);
-        m_player->setAudioOutput(m_audio);
+        // Without a sound device there is nothing to play a film's sound track
+        // into: the film plays silent.
+        if (m_type != DeviceType::Video || !QMediaDevices::audioOutputs().isEmpty())
+            m_player->setAudioOutput(m_audio);
         if (m_type == DeviceType::Video) {
             m_video = new QVideoWidget(m_surface);
             if (m_surface)
@@ -201,6 +207,8 @@ private:
                 fail();
             else if (status == QMediaPlayer::EndOfMedia)
                 ended();
+            else if (m_pendingPlay && loaded())
+                startPlayer();
         });
         QObject::connect(m_player, &QMediaPlayer::positionChanged, this, [this](qint64 pos) {
             if (m_to >= 0 && pos >= m_to && m_player->playbackState() == QMediaPlayer::PlayingState) {
@@ -212,12 +220,33 @@ private:
         m_player->setSource(QUrl::fromLocalFile(source));
     }
 
+    // Whether the player has its media ready to play.
+    bool loaded() const
+    {
+        switch (m_player ? m_player->mediaStatus() : QMediaPlayer::NoMedia) {
+        case QMediaPlayer::LoadedMedia:
+        case QMediaPlayer::BufferingMedia:
+        case QMediaPlayer::BufferedMedia:
+        case QMediaPlayer::StalledMedia:
+        case QMediaPlayer::EndOfMedia:
+            return true;
+        default:
+            return false;
+        }
+    }
+
     void startPlayer()
     {
         m_pendingPlay = false;
         ensurePlayer();
         if (m_failed)
             return;
+        // Told to play while its media still loads, the player now and then never
+        // starts and shows nothing: it starts once the media is loaded.
+        if (!loaded()) {
+            m_pendingPlay = true;
+            return;
+        }
         if (m_video && m_video->parentWidget()) { // never a window of its own
             m_video->setGeometry(m_video->parentWidget()->rect());
             m_video->show();
@@ -257,10 +286,7 @@ private:
 
     void startRender()
     {
-        QFile f(m_file);
-        QByteArray bytes;
-        if (f.open(QIODevice::ReadOnly))
-            bytes = f.readAll();
+        const QByteArray bytes = platform::readWholeFile(m_file, platform::readLimit::sound).bytes;
         m_midiLength = MediaDevices::midiLength(bytes);
         const QString font = MediaDevices::soundFont();
         if (m_midiLength <= 0 || font.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "controls/WavePlay.h"
 
+#include "platform/FileRead.h"
 #include "platform/SoundOutput.h"
 
 #include <QFile>
@@ -42,10 +43,8 @@ bool TPlayerWave::Play()
         break;
     case wwInResource: {
         request.name = resourcePath();
-        QFile f(request.name);
         request.fromMemory = true;
-        if (f.open(QIODevice::ReadOnly))
-            request.image = f.readAll();
+        request.image = platform::readWholeFile(request.name, platform::readLimit::sound).bytes;
         break;
     }
     case wwInRAM:

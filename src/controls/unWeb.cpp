@@ -7,7 +7,7 @@
 #include <QPointer>
 #include <QUrl>
 
-const char *const makerUrl = "https://zarethon-pyramid.example.org/";
+const char *const makerUrl = "https://www.zarethon-pyramid.org/";
 
 TURLLabel::TURLLabel(QWidget *parent) : platform::Label(parent)
 {

@@ -2,6 +2,7 @@
 #include "core/SystemSettings.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace core {
@@ -13,6 +14,9 @@ namespace core {
 class SettingsFile {
 public:
     static QString fileName() { return QStringLiteral("ZARETHN.SYS"); }
+    // The whole data folder when the record cannot hold it (longer than its 50
+    // characters, or with letters Windows-1252 lacks); always in the user folder.
+    static QString dataFolderFileName() { return QStringLiteral("datafolder.txt"); }
 
     // Whether new files can be created in a folder. Injectable because the
     // answer depends on who runs the program (tests run as root).
@@ -39,6 +43,9 @@ public:
         SettingsProblems problems;  // empty when the file was fine or missing
         bool found = false;         // false: no file, the defaults (no message)
         QString path;
+        // The data folder to try first: the whole one kept beside the record when
+        // it belongs to the record's cut one, else the record's own.
+        QString savedDataPath;
         QString message() const { return SystemSettings::describe(problems, path); }
     };
     ReadResult read() const;
@@ -50,10 +57,20 @@ public:
         QString error;       // why it was not written, or what was not stored exactly
         explicit operator bool() const { return written; }
     };
-    WriteResult write(const SystemSettings &settings) const;
+    // Writes the record whole or not at all: when the disk refuses (full, gone
+    // read-only) the file that was there stays as it was and error says why.
+    // dataFolder: the data folder in full, when the caller knows it; the record
+    // keeps what fits, the user folder the rest.
+    WriteResult write(const SystemSettings &settings, const QString &dataFolder = QString()) const;
+
+    // A save that was cut short (the program killed, the machine off) can leave
+    // its temporary file beside the settings; the next start clears ours away.
+    // Returns the files removed.
+    QStringList removeLeftovers() const;
 
 private:
     bool programFolderWritable() const;
+    QString dataFolderPath() const;
 
     QString m_programFolder;
     QString m_userFolder;

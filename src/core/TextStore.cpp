@@ -1,26 +1,26 @@
 #include "core/TextStore.h"
 
 #include "platform/Cp1252.h"
-
-#include <QFile>
-#include <QFileInfo>
+#include "platform/FileRead.h"
 
 namespace core {
 
 TextStore::LoadStatus TextStore::load(const QString &path)
 {
     clear();
-    QFile file(path);
-    if (!QFileInfo::exists(path))
-        return {LoadStatus::Missing, QStringLiteral("no such file")};
-    if (QFileInfo(path).isDir())
-        return {LoadStatus::Unreadable, QStringLiteral("it is a folder")};
-    if (!file.open(QIODevice::ReadOnly))
-        return {LoadStatus::Unreadable, file.errorString()};
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return {LoadStatus::Unreadable, file.errorString()};
-    loadBytes(bytes);
+    const platform::FileBytes file = platform::readWholeFile(path, platform::readLimit::text);
+    switch (file.status) {
+    case platform::FileBytes::Ok:
+        break;
+    case platform::FileBytes::Missing:
+        return {LoadStatus::Missing, file.error};
+    case platform::FileBytes::NotAFile:
+    case platform::FileBytes::TooLarge:
+        return {LoadStatus::Damaged, file.error};
+    case platform::FileBytes::Unreadable:
+        return {LoadStatus::Unreadable, file.error};
+    }
+    loadBytes(file.bytes);
     return {};
 }
 

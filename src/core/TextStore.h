@@ -20,15 +20,17 @@ public:
     static constexpr int keyCapacity = 50;
 
     struct LoadStatus {
-        enum Kind { Loaded, Missing, Unreadable };
+        // Damaged: there, but no text file of the game (far too large, or a device).
+        enum Kind { Loaded, Missing, Unreadable, Damaged };
         Kind kind = Loaded;
         QString error; // why the file could not be read (empty when loaded)
         explicit operator bool() const { return kind == Loaded; }
     };
 
     // Reads the whole file at path (the caller has resolved it in the data
-    // folder, e.g. with platform::DataFiles::resolve). On failure the store is
-    // empty and the status says whether the file is missing or unreadable.
+    // folder, e.g. with platform::DataFiles::resolve), up to a sane size. On
+    // failure the store is empty and the status says whether the file is
+    // missing, unreadable or damaged.
     LoadStatus load(const QString &path);
     // The same from bytes already in memory.
     void loadBytes(QByteArrayView bytes);

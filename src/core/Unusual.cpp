@@ -73,12 +73,21 @@ QString TFUsual::textPath(const QString &fileName) const
         + cut(fileName);
 }
 
-bool TFUsual::load(TextStore &store, const QString &fileName, const QString &key, int &cursor)
+void TFUsual::reportTextFailure(const QString &path, const TextStore::LoadStatus &status)
+{
+    const QString name = platform::DataFiles::normalise(path);
+    platform::DataFiles::reportMissing(QStringLiteral("text file"), name);
+    if (status.kind == TextStore::LoadStatus::Damaged)
+        platform::MessageBox::show(QStringLiteral("The file \"%1\" is damaged: %2.").arg(name, status.error));
+    else
+        platform::MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(name));
+}
+
+bool TFUsual::loadInto(TextStore &store, const QString &fileName, const QString &key, int &cursor)
 {
     const QString path = textPath(fileName);
-    if (!store.load(platform::DataFiles::resolve(path))) {
-        platform::DataFiles::reportMissing(QStringLiteral("text file"), platform::DataFiles::normalise(path));
-        platform::MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(platform::DataFiles::normalise(path)));
+    if (const TextStore::LoadStatus status = store.load(platform::DataFiles::resolve(path)); !status) {
+        reportTextFailure(path, status);
         return false;
     }
     if (const auto at = store.find(key))
@@ -90,12 +99,12 @@ bool TFUsual::load(TextStore &store, const QString &fileName, const QString &key
 
 bool TFUsual::loadText(const QString &fileName, const QString &key)
 {
-    return load(*MFing, fileName, key, gameState().textCursor);
+    return loadInto(*MFing, fileName, key, gameState().textCursor);
 }
 
 bool TFUsual::loadText2(const QString &fileName, const QString &key)
 {
-    return load(*MText, fileName, key, gameState().textCursor2);
+    return loadInto(*MText, fileName, key, gameState().textCursor2);
 }
 
 QString TFUsual::textLine(int k) const { return MFing->line(k); }

@@ -1,4 +1,5 @@
 #pragma once
+#include "core/TextStore.h"
 #include "platform/Form.h"
 #include "platform/VirtualKeys.h"
 
@@ -10,7 +11,6 @@ class TPlayerWave;
 
 namespace core {
 
-class TextStore;
 
 // The services every screen shares: texts by key, picture and sound paths, the
 // three sound services behind the side panel's switches, showing and hiding the
@@ -36,6 +36,12 @@ public:
     bool loadText2(const QString &fileName, const QString &key);
     QString textLine(int k) const;
     QString textLine2(int k) const;
+    // The same with a screen's own line store and cursor, for screens that keep
+    // their texts apart from the two shared loaders.
+    bool loadInto(TextStore &store, const QString &fileName, const QString &key, int &cursor);
+    // Tells the player why the text file at path (as the screen named it) could
+    // not be read: missing or unreadable, or damaged.
+    static void reportTextFailure(const QString &path, const TextStore::LoadStatus &status);
 
     // Sound effects follow the sound switch, music the music switch; playSound always plays.
     void playEffect(const QString &name);
@@ -67,7 +73,6 @@ signals:
     void switchesChanged();
 
 private:
-    bool load(TextStore &store, const QString &fileName, const QString &key, int &cursor);
     void play(const QString &name);
 
     std::unique_ptr<TextStore> MFing;

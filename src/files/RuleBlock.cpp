@@ -2,7 +2,6 @@
 
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
-#include "platform/MessageBox.h"
 #include "core/GameState.h"
 #include "core/Unusual.h"
 
@@ -61,10 +60,8 @@ RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, c
     installEventFilter(this);
 
     const QString path = core::usual().textPath(fileName);
-    if (!MFingerad.load(DataFiles::resolve(path))) {
-        DataFiles::reportMissing(QStringLiteral("text file"), DataFiles::normalise(path));
-        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
-    }
+    if (const core::TextStore::LoadStatus status = MFingerad.load(DataFiles::resolve(path)); !status)
+        core::TFUsual::reportTextFailure(path, status);
     centre();
 }
 

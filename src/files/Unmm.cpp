@@ -7,10 +7,12 @@
 #include "core/GameState.h"
 #include "core/Unusual.h"
 
+#include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
@@ -116,7 +118,10 @@ MovieEnd TFMM::playClip()
     QAudioOutput audio; // outlives the player that plays into it
     QMediaPlayer player;
     audio.setMuted(!core::usual().soundSwitch());
-    player.setAudioOutput(&audio);
+    // Without a sound device there is nothing to play a sound track into: the clip
+    // plays silent.
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        player.setAudioOutput(&audio);
     player.setVideoOutput(video);
 
     MovieEnd result = MovieEnd::TimedOut;
@@ -133,11 +138,27 @@ MovieEnd TFMM::playClip()
         if (ms > 0)
             guard.setInterval(int(std::min<qint64>(ms + endMarginMs, 3600000)));
     });
+    // The clip starts once its media is loaded: told to play while it still loads,
+    // the player now and then never starts, and the screen stays black.
+    bool started = false;
+    const auto start = [&] {
+        if (started)
+            return;
+        started = true;
+        // A clip may come without a sound of its own beside it.
+        if (!m_sound.isEmpty())
+            core::usual().playEffect(m_sound);
+        player.play();
+        if (player.error() != QMediaPlayer::NoError)
+            end(MovieEnd::Failed);
+    };
     connect(&player, &QMediaPlayer::mediaStatusChanged, &loop, [&](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::EndOfMedia)
             end(MovieEnd::Finished);
         else if (status == QMediaPlayer::InvalidMedia)
             end(MovieEnd::Failed);
+        else if (status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferedMedia)
+            start();
     });
     connect(&player, &QMediaPlayer::errorOccurred, &loop, [&](QMediaPlayer::Error error) {
         if (error != QMediaPlayer::NoError)
@@ -149,13 +170,9 @@ MovieEnd TFMM::playClip()
     if (player.error() != QMediaPlayer::NoError) {
         result = MovieEnd::Failed;
     } else {
-        // A clip may come without a sound of its own beside it.
-        if (!m_sound.isEmpty())
-            core::usual().playEffect(m_sound);
-        player.play();
-        if (player.error() != QMediaPlayer::NoError)
-            result = MovieEnd::Failed;
-        else
+        if (player.mediaStatus() == QMediaPlayer::LoadedMedia)
+            start();
+        if (result == MovieEnd::TimedOut)
             loop.exec();
     }
     player.stop();

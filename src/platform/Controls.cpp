@@ -2,9 +2,9 @@
 
 #include "platform/DataFiles.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureFile.h"
 
 #include <QImage>
-#include <QImageReader>
 #include <QPainter>
 
 namespace platform {
@@ -91,16 +91,18 @@ Image::Image(QWidget *parent) : QWidget(parent) { setAttribute(Qt::WA_Translucen
 
 bool Image::loadPicture(const QString &path)
 {
-    const QString real = DataFiles::resolve(path);
-    QImageReader reader(real);
-    QImage img = reader.read();
-    if (img.isNull()) {
+    const PictureLoad loaded = loadPictureFile(DataFiles::resolve(path));
+    if (!loaded) {
         DataFiles::reportMissing(QStringLiteral("picture"), path);
-        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
+        const QString name = DataFiles::normalise(path);
+        if (loaded.status == PictureLoad::Damaged)
+            MessageBox::show(QStringLiteral("The picture \"%1\" is damaged: %2.").arg(name, loaded.error));
+        else
+            MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(name));
         clearPicture();
         return false;
     }
-    setPicture(QPixmap::fromImage(img));
+    setPicture(QPixmap::fromImage(loaded.image));
     return true;
 }
 

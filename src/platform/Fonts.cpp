@@ -2,6 +2,7 @@
 
 #include "platform/Controls.h"
 #include "platform/DataFiles.h"
+#include "platform/FileRead.h"
 #include "platform/MessageBox.h"
 
 #include <QFontDatabase>
@@ -77,7 +78,8 @@ QString Fonts::add(const QString &path)
         say(globalMessage(path));
         return system;
     }
-    const int id = QFontDatabase::addApplicationFont(path);
+    const FileBytes file = readWholeFile(path, readLimit::font);
+    const int id = file ? QFontDatabase::addApplicationFontFromData(file.bytes) : -1;
     const QStringList families = id < 0 ? QStringList() : QFontDatabase::applicationFontFamilies(id);
     if (families.isEmpty()) {
         if (id >= 0)

@@ -143,16 +143,22 @@ int Form::showModal()
     if (m_modal)
         return m_modalResult;
     QPointer<Form> self(this);
+    Form *const me = this;
     m_modal = true;
     m_modalResult = 0;
     Stage::instance().pushModal(this);
     show();
     QEventLoop loop;
-    m_modalLoop = &loop;
+    if (self)
+        m_modalLoop = &loop;
     if (self && isVisible())
         loop.exec();
-    if (!self)
+    if (!self) {
+        // Freed while its loop still ran (a box closed by a key is freed at once):
+        // its place among the modal forms goes all the same, and the keys go back.
+        Stage::instance().popModal(me);
         return 0;
+    }
     m_modalLoop = nullptr;
     m_modal = false;
     Stage::instance().popModal(this);

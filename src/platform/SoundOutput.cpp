@@ -227,10 +227,7 @@ bool AudioOutput::play(const SoundRequest &request)
     if (request.fromMemory) {
         parsed = WaveFile::parse(request.image);
     } else {
-        QFile f(request.name);
-        if (!f.open(QIODevice::ReadOnly))
-            return fail(QStringLiteral("cannot open the file"), request.name);
-        parsed = WaveFile::parse(f.readAll());
+        parsed = WaveFile::load(request.name);
     }
     if (!parsed.ok)
         return fail(parsed.error, request.name);

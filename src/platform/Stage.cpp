@@ -124,17 +124,33 @@ Form *Stage::modalForm() const
 
 void Stage::pushModal(Form *form)
 {
+    m_focusBeforeModal.insert(form, QApplication::focusWidget());
     m_modal.append(form);
     restack();
 }
 
 void Stage::popModal(Form *form)
 {
-    m_modal.removeAll(form);
+    // The form may be gone already (freed while its loop was still running): it is
+    // then only a key here and is never touched.
+    bool alive = false;
+    for (const QPointer<Form> &f : std::as_const(m_modal))
+        alive = alive || f.data() == form;
+    const QPointer<QWidget> before = m_focusBeforeModal.take(form);
     m_modal.removeAll(nullptr);
+    if (alive)
+        m_modal.removeAll(form);
     restack();
-    if (Form *below = modalForm())
+    if (Form *below = modalForm()) {
         below->activate();
+        return;
+    }
+    // The keys go back to where they were before the box came up, if that is
+    // still on the screen; the screens that step aside for a modal one set the
+    // focus again themselves afterwards.
+    if (before && before->isVisible() && before->window() == window()
+        && (!alive || (before != form && !form->isAncestorOf(before))))
+        before->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 QList<Form *> Stage::visibleForms() const
@@ -175,7 +191,9 @@ void Stage::formHidden(Form *form, bool wasModal)
 void Stage::checkMainFormActive()
 {
     m_activationQueued = false;
-    if (!m_mainForm || modalForm())
+    // A main form not yet shown is not in front again: it hears of the first
+    // screen when it is shown (a logo closed early must not start the game twice).
+    if (!m_mainForm || !m_mainForm->isVisible() || modalForm())
         return;
     for (Form *f : visibleForms())
         if (f != m_mainForm && !f->stayOnTop() && f->property("zpBackground").toBool() == false)
@@ -183,24 +201,47 @@ void Stage::checkMainFormActive()
     m_mainForm->runActivate();
 }
 
+namespace {
+// The screen a widget of the stage belongs to (nothing for the stage itself).
+Form *formOf(QWidget *w)
+{
+    for (; w; w = w->parentWidget()) {
+        if (auto *f = qobject_cast<Form *>(w))
+            return f;
+    }
+    return nullptr;
+}
+} // namespace
+
+bool Stage::releaseBelongsTo(int key, QWidget *widget) const
+{
+    const auto owner = m_keyOwners.constFind(key);
+    return owner != m_keyOwners.constEnd() && owner->data() == formOf(widget);
+}
+
 bool Stage::eventFilter(QObject *watched, QEvent *event)
 {
     if (!isInputEvent(event->type()))
         return false;
-    Form *modal = modalForm();
-    if (!modal)
-        return false;
     auto *w = qobject_cast<QWidget *>(watched);
-    if (!w || !w->isWidgetType())
-        return false;
-    if (w == this && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease))
+    if (!w || !w->isWidgetType() || w->window() != window())
+        return false; // a separate top-level window (a system dialog) handles its own input
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (w == this && key)
         return false;
     // Input for anything outside the modal form is dropped.
-    if (w == modal || modal->isAncestorOf(w))
-        return false;
-    if (w->window() != window())
-        return false; // a separate top-level window (a system dialog) handles its own input
-    return true;
+    if (Form *modal = modalForm(); modal && w != modal && !modal->isAncestorOf(w))
+        return true;
+    if (key) {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        if (ke->isAutoRepeat())
+            return false;
+        if (event->type() == QEvent::KeyPress)
+            m_keyOwners.insert(ke->key(), formOf(w));
+        else if (!releaseBelongsTo(ke->key(), w))
+            return true;
+    }
+    return false;
 }
 
 } // namespace platform

@@ -1,6 +1,7 @@
 #pragma once
 #include "platform/StageView.h"
 
+#include <QHash>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -64,9 +65,18 @@ private:
     Stage();
     void checkMainFormActive();
 
+    // Whether a key's release may go to widget: only to the screen that took its
+    // press. A box closed by a key press must not hand the release to the screen
+    // that comes up next (which may act on releases, as the logo does).
+    bool releaseBelongsTo(int key, QWidget *widget) const;
+
     QPointer<Form> m_mainForm;
     QPointer<StageView> m_view;
     QList<QPointer<Form>> m_modal;
+    // The widget that had the keys when each modal form came up: it gets them back.
+    QHash<Form *, QPointer<QWidget>> m_focusBeforeModal;
+    // The screen that took the press of each key (Qt key code).
+    QHash<int, QPointer<Form>> m_keyOwners;
     bool m_activationQueued = false;
 };
 

@@ -1,5 +1,7 @@
 #include "platform/WaveFile.h"
 
+#include "platform/FileRead.h"
+
 #include <QFile>
 #include <QtEndian>
 
@@ -125,10 +127,10 @@ WaveParse WaveFile::parse(const QByteArray &bytes)
 
 WaveParse WaveFile::load(const QString &path)
 {
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return failed(QStringLiteral("cannot open %1: %2").arg(path, f.errorString()));
-    return parse(f.readAll());
+    const FileBytes file = readWholeFile(path, readLimit::sound);
+    if (!file)
+        return failed(QStringLiteral("cannot use %1: %2").arg(path, file.error));
+    return parse(file.bytes);
 }
 
 QByteArray WaveFile::convert(const WaveData &wave, const QAudioFormat &target)

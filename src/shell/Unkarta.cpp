@@ -4,7 +4,6 @@
 #include "platform/Controls.h"
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
-#include "platform/MessageBox.h"
 #include "platform/Time.h"
 #include "shell/GoldLabels.h"
 #include "shell/PyramidPlaces.h"
@@ -90,9 +89,8 @@ void TFKarta::showMap()
 void TFKarta::loadTexts()
 {
     const QString path = core::usual().textPath(QStringLiteral("files.txt"));
-    if (!MText.load(DataFiles::resolve(path))) {
-        DataFiles::reportMissing(QStringLiteral("text file"), DataFiles::normalise(path));
-        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
+    if (const core::TextStore::LoadStatus status = MText.load(DataFiles::resolve(path)); !status) {
+        core::TFUsual::reportTextFailure(path, status);
         return;
     }
     const QString key = QStringLiteral("RTresttid");

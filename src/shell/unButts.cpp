@@ -6,7 +6,6 @@
 #include "platform/DataFiles.h"
 #include "platform/Fonts.h"
 #include "platform/Layout.h"
-#include "platform/MessageBox.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "core/GameState.h"
@@ -131,14 +130,13 @@ TFButts::TFButts() : Form(QStringLiteral("TFButts")), MFing(std::make_unique<cor
     // texts in the main loader stay as they are.
     core::TFUsual &usual = core::usual();
     const QString path = usual.textPath(QStringLiteral("files.txt"));
-    if (MFing->load(DataFiles::resolve(path))) {
+    if (const core::TextStore::LoadStatus status = MFing->load(DataFiles::resolve(path)); status) {
         if (const auto at = MFing->find(QStringLiteral("RTknapp")))
             m_cursor = *at;
         else
             DataFiles::reportMissing(QStringLiteral("text key"), QStringLiteral("files.txt: RTknapp"));
     } else {
-        DataFiles::reportMissing(QStringLiteral("text file"), DataFiles::normalise(path));
-        MessageBox::show(QStringLiteral("Cannot open file \"%1\".").arg(DataFiles::normalise(path)));
+        core::TFUsual::reportTextFailure(path, status);
     }
     for (int i = 0; i < commandCount; ++i)
         labels.at(i)->setCaption(MFing->line(m_cursor + i));

@@ -7,6 +7,7 @@
 #include "platform/Time.h"
 #include "core/GameState.h"
 #include "core/Unusual.h"
+#include "core/Version.h"
 
 #include <QFontMetrics>
 #include <QPointer>
@@ -53,7 +54,7 @@ void switchBox(TMediaBox *box, TTransType type, int speed)
 }
 } // namespace
 
-QString TFStart::versionText() { return QStringLiteral("version 2.1  990823  Windows 95/98/NT"); }
+QString TFStart::versionText() { return core::versionLine(); }
 
 TFStart::TFStart() : Form(QStringLiteral("TFStart"))
 {

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "../../fuzz/entries/FileSizeLimit.h"
 #include "app/Game.h"
 #include "app/unMain.h"
 #include "platform/Controls.h"
@@ -9,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 #include <QTimer>
 
@@ -129,6 +132,93 @@ private slots:
         QCOMPARE(core::gameState().dataPath, data);
         QCOMPARE(QString(core::systemSettings().savedDataPath), data.left(50));
         again.finish();
+    }
+
+    void longDataFolderIsFoundAtTheNextStart()
+    {
+        const QString data = folder("a-data-folder-whose-name-is-longer-than-the-settings-record-holds", true);
+        QVERIFY(data.size() > 50);
+        onPathScreen([=](QWidget *screen) { typeAndStart(screen, data); });
+        {
+            Game game(options());
+            QVERIFY(game.start());
+            QCOMPARE(core::gameState().dataPath, data);
+            game.finish();
+        }
+        QVERIFY(testsupport::messages().isEmpty());
+        core::resetGameState();
+        // Found without the data-path screen: should it come up, it is left at once.
+        bool asked = false;
+        QTimer::singleShot(0, this, [&asked] {
+            if (auto *screen = platform::Stage::instance().findChild<QWidget *>("TFPath"); screen && screen->isVisible()) {
+                asked = true;
+                QTest::mousePress(screen->findChild<platform::Button *>("BStop"), Qt::LeftButton);
+            }
+        });
+        Game again(options());
+        QVERIFY(again.start());
+        QVERIFY(!asked);
+        QCOMPARE(core::gameState().dataPath, data);
+        // The record itself keeps its 265 bytes.
+        QCOMPARE(QFileInfo(dir->path() + "/program/ZARETHN.SYS").size(), qint64(265));
+        again.finish();
+    }
+
+    void settingsThatCannotBeSavedAreSaidOnce()
+    {
+        core::SystemSettings before;
+        before.language = "nor";
+        before.savedDataPath = dir->path() + "/gone/";
+        folder("program");
+        writeSettings(before.toRecord());
+        QFile leftover(dir->path() + "/program/ZARETHN.SYS.Xy12Z9"); // a save killed last time
+        QVERIFY(leftover.open(QIODevice::WriteOnly));
+        leftover.close();
+        const QString data = folder("cd-copy", true);
+        onPathScreen([=](QWidget *screen) { typeAndStart(screen, data); });
+        Game game(options());
+        {
+            fuzzentries::FileSizeLimit full(100); // the disk takes no more
+            QVERIFY(full.active());
+            QVERIFY(game.start());
+        }
+        // Play goes on with the folder; the player hears once that it is not remembered.
+        QCOMPARE(core::gameState().dataPath, data);
+        QCOMPARE(testsupport::messages().size(), 1);
+        QVERIFY2(testsupport::messages().first().text.contains("left as it was"),
+                 qPrintable(testsupport::messages().first().text));
+        QFile file(dir->path() + "/program/ZARETHN.SYS");
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before.toRecord());
+        QCOMPARE(QDir(dir->path() + "/program").entryList(QDir::Files | QDir::Hidden), QStringList{"ZARETHN.SYS"});
+        game.finish();
+    }
+
+    // Started where no screen can be reached, the game says how to play and ends
+    // with a status of its own instead of aborting inside the toolkit.
+    void noScreenToPlayOn_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::newRow("no screen at all") << QString();
+        QTest::newRow("a screen that does not answer") << QStringLiteral(":87");
+    }
+    void noScreenToPlayOn()
+    {
+        QFETCH(QString, display);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+            env.remove(QString::fromLatin1(name));
+        if (!display.isEmpty())
+            env.insert(QStringLiteral("DISPLAY"), display);
+        QProcess game;
+        game.setProcessEnvironment(env);
+        game.start(qEnvironmentVariable("ZP_GAME_DIR") + QStringLiteral("/zarethon-pyramid"), QStringList());
+        QVERIFY(game.waitForFinished(60000));
+        const QString said = QString::fromLocal8Bit(game.readAllStandardError());
+        QCOMPARE(game.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(game.exitCode(), 2);
+        QVERIFY2(said.contains(QStringLiteral("needs a screen to play on")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("xvfb-run")), qPrintable(said));
     }
 
     void exitOnTheDataPathScreenEndsWithoutWriting()

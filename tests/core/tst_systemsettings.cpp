@@ -1,17 +1,67 @@
+#include "../../fuzz/entries/FileSizeLimit.h"
 #include "platform/Random.h"
 #include "core/SettingsFile.h"
 #include "core/SystemSettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace core;
 
 Q_DECLARE_METATYPE(core::SettingsProblems)
 
 namespace {
+
+// A small file system of its own where the machine lets us mount one (a tmpfs
+// of 64 KiB, filled up on request); elsewhere nothing, and the caller limits
+// the file size instead.
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString &folder) : m_folder(folder)
+    {
+        m_mounted = QProcess::execute(QStringLiteral("mount"), {QStringLiteral("-t"), QStringLiteral("tmpfs"),
+                                                                QStringLiteral("-o"), QStringLiteral("size=64k"),
+                                                                QStringLiteral("zp-test"), folder})
+            == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            QProcess::execute(QStringLiteral("umount"), {m_folder});
+    }
+    bool mounted() const { return m_mounted; }
+    // Writes until the disk refuses. True when it did refuse.
+    bool fill() const
+    {
+        QFile filler(QDir(m_folder).filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray chunk(4096, 'x');
+        for (int i = 0; i < 64; ++i) {
+            if (filler.write(chunk) != chunk.size())
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 // Settings records built by hand, byte by byte, with the offsets written out
 // as numbers so that a wrong offset in the code cannot hide in the fixture.
@@ -348,6 +398,159 @@ private slots:
         QVERIFY(w.written);
         QVERIFY(!w.exact);
         QVERIFY(!w.error.isEmpty());
+    }
+
+    // A save onto a full disk: the file saved before stays whole, and the save
+    // says it failed. Beside the program and in the player's own folder alike.
+    void saveOntoAFullDisk_data()
+    {
+        QTest::addColumn<bool>("programWritable");
+        QTest::newRow("beside the program") << true;
+        QTest::newRow("in the player's folder") << false;
+    }
+    void saveOntoAFullDisk()
+    {
+        QFETCH(bool, programWritable);
+        QTemporaryDir home;
+        const QString disk = home.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        SmallDisk small(disk);
+        const QString program = programWritable ? disk : home.filePath(QStringLiteral("program"));
+        const QString user = programWritable ? home.filePath(QStringLiteral("user")) : disk;
+        const SettingsFile file(program, user, [=](const QString &) { return programWritable; });
+        SystemSettings good;
+        good.language = "dan";
+        good.timeLimitHours = 2;
+        const SettingsFile::WriteResult first = file.write(good);
+        QVERIFY2(first.written, qPrintable(first.error));
+        const QByteArray before = fileBytes(first.path);
+        QCOMPARE(before.size(), 265);
+
+        SystemSettings changed = good;
+        changed.language = "isl";
+        SettingsFile::WriteResult failed;
+        if (small.mounted()) {
+            QVERIFY(small.fill());
+            failed = file.write(changed);
+        } else {
+            fuzzentries::FileSizeLimit full(100);
+            QVERIFY(full.active());
+            failed = file.write(changed);
+        }
+        QVERIFY(!failed.written);
+        QVERIFY2(failed.error.contains(first.path) && failed.error.contains(QStringLiteral("left as it was")),
+                 qPrintable(failed.error));
+        QCOMPARE(fileBytes(first.path), before);
+        QVERIFY(file.read().settings == good);
+        // Nothing of the failed save is left beside the file.
+        const QStringList names = QDir(disk).entryList(QDir::Files | QDir::Hidden);
+        QCOMPARE(names.filter(QStringLiteral("ZARETHN.SYS")), QStringList{QStringLiteral("ZARETHN.SYS")});
+    }
+
+    void leftoversOfAKilledSaveAreCleared()
+    {
+        QTemporaryDir program;
+        QTemporaryDir user;
+        const QString settings = QDir(program.path()).filePath(QStringLiteral("ZARETHN.SYS"));
+        QVERIFY(SettingsFile(program.path(), user.path()).write(SystemSettings()));
+        // A save killed between writing and replacing: the temporary file stays.
+        const pid_t child = fork();
+        if (child == 0) {
+            QSaveFile save(settings);
+            if (save.open(QIODevice::WriteOnly))
+                save.write(QByteArray(265, 'k'));
+            save.flush();
+            _exit(0); // no commit, no clean-up: as if the power went
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        const auto entries = [](const QString &folder) {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        };
+        QCOMPARE(fileBytes(settings), SystemSettings().toRecord()); // the saved file is untouched
+        // Where the file system has no unnamed temporary files, the killed save
+        // leaves one named after the file; so do our other writes. And files that
+        // are not ours.
+        for (const QString &name : {QStringLiteral("ZARETHN.SYS.k1Ll3d"), QStringLiteral(".zp-write-test-Ab12Cd"),
+                                    QStringLiteral("ZARETHN.SYS.bak"), QStringLiteral("ZARETHN.SYS.abc1234"),
+                                    QStringLiteral("notes.txt")}) {
+            QFile f(QDir(program.path()).filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile(QDir(user.path()).filePath(QStringLiteral("datafolder.txt.Q1w2E3"))).open(QIODevice::WriteOnly);
+        QVERIFY(QDir(program.path()).mkdir(QStringLiteral("ZARETHN.SYS.folder")));
+
+        const QStringList removed = SettingsFile(program.path(), user.path()).removeLeftovers();
+        QVERIFY(removed.size() >= 3); // and the killed save's, where it left one
+        QCOMPARE(entries(program.path()),
+                 (QStringList{QStringLiteral("ZARETHN.SYS"), QStringLiteral("ZARETHN.SYS.abc1234"),
+                              QStringLiteral("ZARETHN.SYS.bak"), QStringLiteral("ZARETHN.SYS.folder"),
+                              QStringLiteral("notes.txt")}));
+        QCOMPARE(entries(user.path()), QStringList());
+        QVERIFY(SettingsFile(program.path(), user.path()).read().settings == SystemSettings());
+    }
+
+    // The record keeps what fits of the data folder; the whole folder is kept
+    // beside it in the player's folder, as long as the record still names it.
+    void dataFolderTheRecordCannotHold_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("longer than 50 characters")
+            << QStringLiteral("/home/pupil/Documents/school/games/mathematics/zarethon-pyramid/data/");
+        QTest::newRow("letters Windows-1252 lacks") << QString::fromUtf8("/home/Ярослав/zp/");
+    }
+    void dataFolderTheRecordCannotHold()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir program;
+        QTemporaryDir user;
+        const SettingsFile file(program.path(), user.path(), [](const QString &) { return true; });
+        SystemSettings s;
+        s.savedDataPath = folder;
+        const SettingsFile::WriteResult w = file.write(s, folder);
+        QVERIFY2(w.written && w.exact && w.error.isEmpty(), qPrintable(w.error));
+        QCOMPARE(fileBytes(w.path).size(), 265);
+        const SettingsFile::ReadResult r = file.read();
+        QCOMPARE(r.savedDataPath, folder);
+        QVERIFY(QString(r.settings.savedDataPath) != folder); // the record's own is cut or marked
+
+        // Another copy of the game (or a teacher) puts a folder of its own in the record.
+        SystemSettings other = r.settings;
+        other.savedDataPath = QStringLiteral("/media/cdrom/");
+        QFile record(w.path);
+        QVERIFY(record.open(QIODevice::WriteOnly));
+        record.write(other.toRecord());
+        record.close();
+        QCOMPARE(file.read().savedDataPath, QStringLiteral("/media/cdrom/"));
+
+        // A folder that fits needs nothing beside the record.
+        QVERIFY(file.write(other, QStringLiteral("/media/cdrom/")));
+        QCOMPARE(QDir(user.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+        QCOMPARE(file.read().savedDataPath, QStringLiteral("/media/cdrom/"));
+    }
+
+    // A settings file that never ends (a link to a device) or never answers (a
+    // pipe) is not read: the game starts at once with the defaults and says so.
+    void settingsFileThatIsNoFile_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a link to an endless device") << false;
+        QTest::newRow("a pipe") << true;
+    }
+    void settingsFileThatIsNoFile()
+    {
+        QFETCH(bool, pipe);
+        QTemporaryDir program;
+        const QString name = QDir(program.path()).filePath(QStringLiteral("ZARETHN.SYS"));
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        const SettingsFile::ReadResult r = SettingsFile(program.path(), QString()).read();
+        QVERIFY(r.found);
+        QCOMPARE(r.problems, SettingsProblems(SettingsProblem::CannotOpen));
+        QVERIFY(r.settings == SystemSettings());
+        QVERIFY(!r.message().isEmpty());
     }
 
     void writableCheckAsksTheFileSystem()

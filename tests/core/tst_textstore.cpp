@@ -1,10 +1,13 @@
 #include "platform/Cp1252.h"
 #include "core/TextStore.h"
+#include "platform/FileRead.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -121,6 +124,10 @@ private slots:
         QTest::newRow("present") << "korr.txt" << int(TextStore::LoadStatus::Loaded);
         QTest::newRow("missing") << "absent.txt" << int(TextStore::LoadStatus::Missing);
         QTest::newRow("a folder of that name") << "folder.txt" << int(TextStore::LoadStatus::Unreadable);
+        // Each would be read for ever (or fill the memory) by a loader without a bound.
+        QTest::newRow("a link to an endless device") << "endless.txt" << int(TextStore::LoadStatus::Damaged);
+        QTest::newRow("a pipe that never answers") << "pipe.txt" << int(TextStore::LoadStatus::Damaged);
+        QTest::newRow("far larger than any text") << "huge.txt" << int(TextStore::LoadStatus::Damaged);
     }
     void loadFromFile()
     {
@@ -132,6 +139,12 @@ private slots:
         file.write("RTbetyg\r\nBra gjort!\r\n");
         file.close();
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder.txt")));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("endless.txt"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("pipe.txt"))).constData(), 0600), 0);
+        QFile huge(dir.filePath(QStringLiteral("huge.txt")));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(platform::readLimit::text + 1)); // sparse: no time or disk spent
+        huge.close();
 
         TextStore store;
         store.loadBytes("left over\r\n");

@@ -98,6 +98,12 @@ private slots:
             QString fault;
             const QStringList lines = textLines(readAll(path), &fault);
             QVERIFY2(fault.isEmpty(), qPrintable(where + QStringLiteral(": ") + fault));
+            if (entries == QLatin1String("whole")) {
+                // Shown whole, without keys; its first line is the screen's title.
+                QVERIFY2(!lines.isEmpty() && !lines.first().trimmed().isEmpty(),
+                         qPrintable(where + QStringLiteral(": the first line (the title) is empty")));
+                continue;
+            }
             // The game searches the first 667 lines for the whole, untrimmed line.
             const qsizetype at = lines.mid(0, 667).indexOf(key);
             for (qsizetype i = 0; i < std::min<qsizetype>(lines.size(), 667); ++i) {

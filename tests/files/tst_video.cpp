@@ -13,6 +13,9 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QVideoWidget>
 #include <memory>
 
 using core::gameState;
@@ -163,23 +166,54 @@ private slots:
         QVERIFY(QGuiApplication::overrideCursor() == nullptr);
     }
 
+    // A clip plays to its end and its pictures reach the screen, with or without a
+    // sound track, also where there is no sound device (as on a bare X server):
+    // the sound track must not hold the pictures back.
+    void realClipPlaysToItsEnd_data()
+    {
+        QTest::addColumn<bool>("soundTrack");
+        QTest::newRow("silent") << false;
+        QTest::newRow("with a sound track") << true;
+    }
     void realClipPlaysToItsEnd()
     {
+        QFETCH(bool, soundTrack);
         const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
         if (ffmpeg.isEmpty())
             QSKIP("ffmpeg is not installed (scripts/install-deps.sh installs it)");
         const QString out = folder->path() + QStringLiteral("movie/fires.avi");
+        QStringList args{"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i", "testsrc=size=64x48:rate=25"};
+        if (soundTrack)
+            args << QStringList{"-f", "lavfi", "-i", "sine=frequency=440:sample_rate=22050", "-c:a", "pcm_s16le"};
+        else
+            args << QStringLiteral("-an");
+        args << QStringList{"-t", "0.6", "-c:v", "mjpeg", out};
         QProcess p;
-        p.start(ffmpeg, {"-nostdin", "-loglevel", "error", "-y", "-f", "lavfi", "-i",
-                         "testsrc=size=64x48:rate=25", "-t", "0.4", "-c:v", "mjpeg", "-an", out});
+        p.start(ffmpeg, args);
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitCode(), 0);
+        // Counts the pictures that reach the cinema's screen.
+        int frames = 0;
+        QTimer poll;
+        poll.setInterval(1);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            TFMM *screen = cinema();
+            auto *video = screen ? screen->findChild<QVideoWidget *>() : nullptr;
+            if (!video || !video->videoSink())
+                return;
+            poll.stop();
+            connect(video->videoSink(), &QVideoSink::videoFrameChanged, this, [&frames](const QVideoFrame &frame) {
+                frames += frame.isValid() ? 1 : 0;
+            });
+        });
+        poll.start();
         // Real playback runs in real time: game time runs only a little faster here,
         // so that the clip's bound (its length and a margin) outlasts the clip.
         platform::TimeSource::instance().setSpeed(2);
         gameState().clockRunning = 1;
         const MovieEnd end = PlayMovie(QStringLiteral("FIRES"), QStringLiteral("The Fire"), QStringLiteral("eelong"), 1);
         QCOMPARE(end, MovieEnd::Finished);
+        QVERIFY2(frames >= 5, qPrintable(QStringLiteral("%1 pictures shown").arg(frames)));
         QCOMPARE(recorder.played().size(), 1);
         QVERIFY(recorder.played().first().endsWith(QStringLiteral("sound/eelong.wav")));
         QCOMPARE(gameState().clockRunning, quint8(1));

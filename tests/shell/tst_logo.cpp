@@ -107,9 +107,11 @@ private slots:
         connect(&press, &platform::Timer::timeout, this, [&] {
             press.stop();
             QVERIFY(filmOpen());
-            if (byKey)
+            if (byKey) {
+                QTest::keyPress(&logo, Qt::Key_Space);
+                QVERIFY(filmOpen()); // the press alone does not end it
                 QTest::keyRelease(&logo, Qt::Key_Space);
-            else
+            } else
                 QTest::mouseRelease(logo.PMovie, Qt::LeftButton, {}, QPoint(90, 70));
             closedAtOnce = !logo.isVisible() && !filmOpen();
         });
@@ -118,6 +120,23 @@ private slots:
         QVERIFY(logo.aborted());
         QVERIFY(!logo.filmRunning());
         QVERIFY(!filmOpen());
+    }
+
+    // A key let go here that went down on the screen before (the Return that
+    // closed a message box) is no request to end the logo.
+    void releaseOfAKeyPressedElsewhereIsIgnored()
+    {
+        TFAlogo logo;
+        bool stillRunning = false;
+        platform::Timer press(nullptr, 800, true);
+        connect(&press, &platform::Timer::timeout, this, [&] {
+            press.stop();
+            QTest::keyRelease(&logo, Qt::Key_Return);
+            stillRunning = logo.isVisible() && filmOpen();
+        });
+        logo.showLogo();
+        QVERIFY(stillRunning);
+        QVERIFY(!logo.aborted());
     }
 
     // The tune is a sound effect: the switch governs it.

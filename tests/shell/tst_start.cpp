@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QRegularExpression>
 #include <QTest>
 #include <memory>
 
@@ -151,7 +152,9 @@ private slots:
 
         start->Timer1Timer(); // 5
         QVERIFY(start->LVersion1->isVisible());
-        QCOMPARE(start->LVersion1->caption(), QStringLiteral("version 2.1  990823  Windows 95/98/NT"));
+        // The build's own version and the date of its sources, on the system it runs on.
+        QVERIFY2(QRegularExpression(QStringLiteral("^version 2\\.1  \\d{6}  Linux$")).match(start->LVersion1->caption()).hasMatch(),
+                 qPrintable(start->LVersion1->caption()));
 
         start->Timer1Timer(); // 6
         QVERIFY(start->ALogo->active());

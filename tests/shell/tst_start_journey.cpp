@@ -7,11 +7,15 @@
 #include "core/GameState.h"
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
+#include "shell/unAlogo.h"
 #include "shell/unStart.h"
+#include "platform/MessageBox.h"
 
 #include <QImage>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 
 using core::gameState;
@@ -123,6 +127,64 @@ private slots:
         } else {
             QTest::keyClick(start->mStart, Qt::Key_Space);
         }
+        QTRY_COMPARE(main.roomsOpened, QList<int>{1});
+        QVERIFY(start.isNull());
+        platform::Stage::instance().setMainForm(nullptr);
+    }
+
+    // A message before the first screen (a damaged settings file, say) is closed
+    // by a key or a click; the logo follows and may be ended early. The start
+    // screen comes up once and takes the keys.
+    void messageAtStartUp_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Return pressed on the box, let go on the logo") << true;
+        QTest::newRow("a click on OK, the logo clicked away") << false;
+    }
+    void messageAtStartUp()
+    {
+        QFETCH(bool, byKey);
+        QWindow *stage = platform::Stage::instance().windowHandle();
+        platform::MessageBox::setInterceptor(nullptr); // the real box
+        MainForm main;
+        platform::Stage::instance().setMainForm(&main);
+        QTimer::singleShot(0, this, [=] {
+            auto *box = platform::Stage::instance().findChild<platform::Form *>(QStringLiteral("MessageBox"));
+            QVERIFY(box && box->isVisible());
+            if (byKey)
+                QTest::keyPress(stage, Qt::Key_Return);
+            else
+                QTest::mouseClick(box->findChild<platform::Button *>(QStringLiteral("BOK")), Qt::LeftButton);
+        });
+        platform::MessageBox::show(QStringLiteral("The settings file is damaged; the standard settings are used."));
+
+        // The logo, then the main form, as the game begins.
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^missing content:.*alogo")));
+        QTimer::singleShot(0, this, [=] {
+            auto *logo = platform::Stage::instance().findChild<shell::TFAlogo *>();
+            QVERIFY(logo && logo->isVisible());
+            if (byKey)
+                QTest::keyRelease(stage, Qt::Key_Return);
+            else
+                QTest::mouseClick(logo->PMovie, Qt::LeftButton, {}, QPoint(90, 70));
+        });
+        {
+            auto *logo = new shell::TFAlogo;
+            QPointer<shell::TFAlogo> alive(logo);
+            logo->showLogo();
+            delete alive.data();
+        }
+        main.show();
+
+        QTRY_VERIFY(inFront<shell::TFStart>());
+        QPointer<shell::TFStart> start = inFront<shell::TFStart>();
+        QTRY_VERIFY(start->step() >= 4);
+        int starts = 0;
+        for (auto *s : platform::Stage::instance().findChildren<shell::TFStart *>())
+            starts += s->isVisible() ? 1 : 0;
+        QCOMPARE(starts, 1);
+        // A key typed as a player types it: into the window, to whatever has the keys.
+        QTest::keyClick(stage, Qt::Key_Space);
         QTRY_COMPARE(main.roomsOpened, QList<int>{1});
         QVERIFY(start.isNull());
         platform::Stage::instance().setMainForm(nullptr);

@@ -12,7 +12,8 @@
 // (Qt key names: "A", "Return", "Left"; "text:..." types text; "click:X,Y" clicks the
 // screen in front at X,Y of its 640x480 area; "pause:S" holds the keys after it back by
 // S seconds, for a screen that takes a while over the key before). --rules keeps the
-// rules screen up (else Space closes it). --size sets the stage (default 1024x768).
+// rules screen up (else Space closes it). --award announces a new joker over the room
+// at the first moment. --size sets the stage (default 1024x768).
 // --players names the folder the player file screen starts in.
 #include "app/Game.h"
 #include "core/GameState.h"
@@ -90,6 +91,7 @@ int main(int argc, char **argv)
                    QStringLiteral("swe")});
     cli.addOption({QStringLiteral("corridor"), QStringLiteral("open the corridor after the room instead")});
     cli.addOption({QStringLiteral("rules"), QStringLiteral("leave the rules screen up")});
+    cli.addOption({QStringLiteral("award"), QStringLiteral("announce a new joker at the first moment")});
     cli.addOption({QStringLiteral("at"), QStringLiteral("moments in game seconds"), QStringLiteral("list"),
                    QStringLiteral("1")});
     cli.addOption({QStringLiteral("keys"), QStringLiteral("keys typed after the first moment"), QStringLiteral("keys")});
@@ -184,7 +186,10 @@ int main(int argc, char **argv)
     int remaining = int(actions.size());
     // One timer for each action: a timer does not fire again while its own handler runs,
     // but the others do, inside the waits of a handler.
+    const bool award = cli.isSet(QStringLiteral("award"));
     const auto startActions = [&] {
+        if (award)
+            QTimer::singleShot(int(first * 1000), qApp, [] { core::screens().awardReport(); });
         for (const Action &a : actions) {
             QTimer::singleShot(int(a.at * 1000), qApp, [&, a] {
                 if (!a.key.isEmpty()) {
