@@ -146,6 +146,28 @@ for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         (_name, "RTtorn", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
     ]
 
+# The game rooms: their rules and help blocks as the other rooms', their names in a title label of
+# their own width, and their lines where each screen shows them.
+for _key, _title in (("RTnim", 589), ("RTmast", 500)):
+    for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+        LIMITS += [
+            (_name, _key, [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+            (_name, _key, range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+            (_name, _key, range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        ]
+    LIMITS.append(("rules.txt", _key, [0], "Merlin", 27, True, _title, {}, "room title LRumsNamn"))
+LIMITS += [
+    ("games.txt", "RTnim", [0], "DomCasual BT", 22, True, 210, {}, "Nim heap prompt LQuest1, clear of the letter at x 424"),
+    ("games.txt", "RTnim", [1], "DomCasual BT", 22, True, 300, {}, "Nim count prompt LQuest2, clear of the count at x 472"),
+    ("games.txt", "RTnim", [4], "DomCasual BT", 22, True, 370, {}, "Nim error line LFel"),
+    ("games.txt", "RTnim", [5], "DomCasual BT", 22, True, 428, {}, "Nim LQuest1 while the computer thinks"),
+    ("games.txt", "RTnim", [6], "DomCasual BT", 20, True, 190, {}, "Nim level caption LGradText"),
+    ("games.txt", "RTnim", [7, 8], "DomCasual BT", 28, True, 428, {}, "Nim closing line LQuest1"),
+    ("games.txt", "RTmast", [0], "Head", 17, True, 100, {}, "code room caption LnGiss"),
+    ("games.txt", "RTmast", [3], "DomCasual BT", 18, True, 112, {}, "code room notice LLast"),
+    ("geom.txt", "RTleave", [0, 1, 2], "DomCasual BT", 26, True, 520, {}, "closing line LLeave"),
+]
+
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
 SYSTEM_FONTS = {

@@ -3,6 +3,8 @@
 #include "app/RoomOpeners.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
+#include "rooms/number/mast/unMast.h"
+#include "rooms/number/nim/unNim.h"
 #include "rooms/number/torn/unTorn.h"
 
 namespace app {
@@ -19,6 +21,12 @@ void registerRoomScreens()
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
     RoomOpeners::set<TornParams>(RoomScreen::Torn, [](const QString &id, const TornParams &p) {
         rooms::TFTorn::Rum(id, p.discs, p.tableMode ? 1 : 0);
+    });
+    RoomOpeners::set<LevelParams>(RoomScreen::Nim, [](const QString &id, const LevelParams &p) {
+        rooms::TFNim::Rum(id, p.level);
+    });
+    RoomOpeners::set<DigitsParams>(RoomScreen::Mast, [](const QString &id, const DigitsParams &p) {
+        rooms::TFMast::OpenMastRoom(id, p.digits);
     });
 }
 

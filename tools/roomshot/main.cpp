@@ -15,12 +15,16 @@
 // rules screen up (else Space closes it). --award announces a new joker over the room
 // at the first moment. --size sets the stage (default 1024x768).
 // --players names the folder the player file screen starts in.
+// --play up|down plays the room as the end-to-end player does (to solve it, or to fail
+// it) instead, and saves the picture a moment after the outcome is decided, while the
+// room still shows its ending.
 #include "app/Game.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
 #include "core/RoomTable.h"
+#include "core/Solvable.h"
 #include "core/SettingsFile.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
@@ -29,6 +33,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QKeySequence>
 #include <QTemporaryDir>
@@ -102,6 +107,7 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("data"), QStringLiteral("the built game folder"), QStringLiteral("folder")});
     cli.addOption({QStringLiteral("players"), QStringLiteral("the player files' folder (default: a scratch folder)"),
                    QStringLiteral("folder")});
+    cli.addOption({QStringLiteral("play"), QStringLiteral("play the room to its end: up or down"), QStringLiteral("aim")});
     cli.process(application);
 
     QString data = cli.value(QStringLiteral("data"));
@@ -161,6 +167,47 @@ int main(int argc, char **argv)
     for (const QString &m : cli.value(QStringLiteral("at")).split(QLatin1Char(',')))
         moments << m.toDouble();
     const QString out = cli.value(QStringLiteral("out"));
+    const QString play = cli.value(QStringLiteral("play"));
+
+    // Playing to the end: one timer acts as the pupil; another watches for the outcome,
+    // and as a timer of its own it also fires inside the room's last wait (a timer
+    // never fires again inside its own handler), where the ending is still on the screen.
+    QTimer pupil;
+    QTimer watch;
+    QElapsedTimer decided;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        QWidget *front = frontScreen();
+        if (!front || gs.roomFinished != 1 || front != gs.currentScreen)
+            return;
+        if (!decided.isValid()) {
+            decided.start();
+            return;
+        }
+        if (decided.elapsed() < 600)
+            return;
+        watch.stop();
+        pupil.stop();
+        platform::Stage::instance().grab().save(out);
+        std::printf("saved %s (%s at its end, exit %s)\n", qPrintable(out), qPrintable(front->objectName()),
+                    qPrintable(gs.exitDirection.toString()));
+        QApplication::exit(0);
+    });
+    QObject::connect(&pupil, &QTimer::timeout, [&] {
+        auto *room = dynamic_cast<core::Solvable *>(frontScreen());
+        if (!room || gs.roomFinished == 1)
+            return;
+        const auto steps = room->nextSteps(play == QLatin1String("down") ? core::Aim::Fail : core::Aim::Solve);
+        for (const core::PlayStep &step : steps) {
+            if (!step.target)
+                break;
+            if (step.kind == core::PlayStep::Kind::Type)
+                QTest::keyClicks(step.target, step.text);
+            else if (step.kind == core::PlayStep::Kind::Key)
+                QTest::keyClick(step.target, Qt::Key(step.key), step.modifiers);
+            else
+                QTest::mouseClick(step.target, Qt::LeftButton, {}, step.at);
+        }
+    });
 
     // What happens once the room is in front: the keys (a tenth of a second apart, from the
     // first moment on), then a picture at each moment; a key that keeps the screen busy in a
@@ -224,10 +271,20 @@ int main(int argc, char **argv)
             return;
         look.stop();
         inFront = true;
+        if (!play.isEmpty()) {
+            watch.start(20);
+            pupil.start(50);
+            return;
+        }
         startActions();
     });
     look.start(20);
-    QTimer::singleShot(60000, [&] {
+    QTimer::singleShot(play.isEmpty() ? 60000 : 300000, [&] {
+        if (!play.isEmpty() && inFront) {
+            std::fprintf(stderr, "the room did not come to its end\n");
+            QApplication::exit(1);
+            return;
+        }
         if (!inFront) {
             std::fprintf(stderr, "the room did not come to the front\n");
             QApplication::exit(1);
