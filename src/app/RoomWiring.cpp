@@ -1,6 +1,8 @@
 #include "app/RoomWiring.h"
 
 #include "app/RoomOpeners.h"
+#include "rooms/geometry/kkd/Unkkd.h"
+#include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 
@@ -16,6 +18,9 @@ void registerRoomScreens()
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
+    RoomOpeners::set<TilesParams>(RoomScreen::Procen,
+                                  [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
+    RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
 }
 
 } // namespace app
