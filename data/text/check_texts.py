@@ -83,6 +83,14 @@ LIMITS = [
     ("geom.txt", "RTmark", [3], "DomCasual BT", 21, False, 385, {}, "question line LQuest3 before \" 15 g?\""),
     ("geom.txt", "RTmark", [10], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
     ("geom.txt", "RTleave", [1, 2, 5], "DomCasual BT", 24, True, 440, {}, "last message in LSvar"),
+    ("geom.txt", "RTprocen", [0, 1], "DomCasual BT", 21, True, 461, {}, "percent question LQuest"),
+    # A colouring question puts the asked percent between entries 2 and 3: "100% " is the widest.
+    ("geom.txt", "RTprocen", [(2, " 100% ", 3)], "DomCasual BT", 21, True, 461, {}, "colouring question LQuest"),
+    ("geom.txt", "RTprocen", [4], "DomCasual BT", 21, True, 455, {}, "colouring instruction LQuest2"),
+    # The point follows entry 0: "(-5,-4)" is the widest.
+    ("geom.txt", "RTkoord1", [(0, "(-5,-4)")], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest1"),
+    ("geom.txt", "RTkoord1", [1], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest2"),
+    ("geom.txt", "RTkoord2", [0, 1], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest1 and LQuest2"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -109,7 +117,8 @@ WHOLE_FILES = {
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
-ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark"]
+ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
+               "RTprocen", "RTkoord1", "RTkoord2"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [
@@ -453,22 +462,27 @@ def check_widths(root, texts, problems):
                 continue
             shown = block_text(section) if BLOCK_END in section.entries else section.entries
             size = per_language.get(lang, pixels)
-            for k in entries:
-                if k >= len(shown) or not shown[k]:
+            for entry in entries:
+                # An entry is shown alone, or (a tuple) joined with other entries and with
+                # the texts the screen puts between them.
+                parts = entry if isinstance(entry, tuple) else (entry,)
+                if any(isinstance(p, int) and (p >= len(shown) or not shown[p]) for p in parts):
                     continue
+                k = next(p for p in parts if isinstance(p, int))
+                line = "".join(shown[p] if isinstance(p, int) else p for p in parts)
                 font = metrics(family, bold)
                 if font is None:
                     continue
-                missing = sorted(set(ch for ch in shown[k] if ch != " " and not font.has_glyph(ch)))
+                missing = sorted(set(ch for ch in line if ch != " " and not font.has_glyph(ch)))
                 if missing:
                     path = os.path.join("data", "text", lang, name)
                     problems.add(f"{path}:{section.index + 2 + k}",
                                  f"{family} has no letter for {' '.join(missing)}; the {place} would show boxes")
-                w = font.width(shown[k], size)
+                w = font.width(line, size)
                 if w > width:
                     path = os.path.join("data", "text", lang, name)
                     problems.add(f"{path}:{section.index + 2 + k}",
-                                 f"'{shown[k]}' is {w:.0f} px wide in {family} {size} px; the {place} holds {width} px")
+                                 f"'{line}' is {w:.0f} px wide in {family} {size} px; the {place} holds {width} px")
 
 
 # --- the checks ---

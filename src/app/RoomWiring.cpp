@@ -1,6 +1,8 @@
 #include "app/RoomWiring.h"
 
 #include "app/RoomOpeners.h"
+#include "rooms/geometry/kkd/Unkkd.h"
+#include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mast/unMast.h"
@@ -28,6 +30,9 @@ void registerRoomScreens()
     RoomOpeners::set<DigitsParams>(RoomScreen::Mast, [](const QString &id, const DigitsParams &p) {
         rooms::TFMast::OpenMastRoom(id, p.digits);
     });
+    RoomOpeners::set<TilesParams>(RoomScreen::Procen,
+                                  [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
+    RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
 }
 
 } // namespace app

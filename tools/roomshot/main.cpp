@@ -11,7 +11,8 @@
 // into the focused control, one a tenth of a second apart, after the first moment
 // (Qt key names: "A", "Return", "Left"; "text:..." types text; "click:X,Y" clicks the
 // screen in front at X,Y of its 640x480 area; "pause:S" holds the keys after it back by
-// S seconds, for a screen that takes a while over the key before). --rules keeps the
+// S seconds, for a screen that takes a while over the key before; "solve:N" and "fail:N"
+// take N steps of the room's own player towards solving or failing it). --rules keeps the
 // rules screen up (else Space closes it). --award announces a new joker over the room
 // at the first moment. --size sets the stage (default 1024x768).
 // --players names the folder the player file screen starts in.
@@ -52,8 +53,36 @@ QWidget *frontScreen()
     return current && current->isVisible() ? current : nullptr;
 }
 
+// One step of the room's own player: what a pupil does next, done.
+void playStep(core::Aim aim)
+{
+    auto *room = dynamic_cast<core::Solvable *>(frontScreen());
+    if (!room)
+        return;
+    for (const core::PlayStep &step : room->nextSteps(aim)) {
+        if (!step.target)
+            break;
+        switch (step.kind) {
+        case core::PlayStep::Kind::Type: QTest::keyClicks(step.target, step.text); break;
+        case core::PlayStep::Kind::Key: QTest::keyClick(step.target, Qt::Key(step.key), step.modifiers); break;
+        case core::PlayStep::Kind::Click: QTest::mouseClick(step.target, Qt::LeftButton, {}, step.at); break;
+        }
+    }
+}
+
 void typeKey(const QString &name)
 {
+    for (const char *prefix : {"solve:", "fail:"}) {
+        if (name.startsWith(QLatin1String(prefix))) {
+            const core::Aim aim = QLatin1String(prefix) == QLatin1String("solve:") ? core::Aim::Solve : core::Aim::Fail;
+            const int steps = name.section(QLatin1Char(':'), 1).toInt();
+            for (int i = 0; i < steps; ++i) {
+                playStep(aim);
+                platform::waitMilliseconds(100);
+            }
+            return;
+        }
+    }
     if (name.startsWith(QStringLiteral("click:"))) {
         QWidget *front = frontScreen();
         const QStringList xy = name.mid(6).split(QLatin1Char(','));
