@@ -71,12 +71,23 @@ LIMITS = [
     ("geom.txt", "RTmark", [3], "DomCasual BT", 21, False, 385, {}, "question line LQuest3 before \" 15 g?\""),
     ("geom.txt", "RTmark", [10], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
     ("geom.txt", "RTleave", [1, 2, 5], "DomCasual BT", 24, True, 440, {}, "last message in LSvar"),
+    # The area room: three 374 px question lines, the end texts in the 560 px answer line.
+    ("geom.txt", "RTfyrkant", range(8), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTtrekant", range(10), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTpusselbit", range(4), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTcirk", [0, 1, 2, 3, 4, 5, 6, 7, 9], "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTcirk", [8], "DomCasual BT", 20, True, 290, {}, "area room LQuest2 before \" 300 m²?\""),
+    ("geom.txt", "RTareasvar", [0, 2], "DomCasual BT", 20, True, 370, {}, "area room verdict line LQuest"),
+    ("geom.txt", "RTareasvar", [1], "DomCasual BT", 20, True, 230, {}, "area room LQuest before the right answer"),
+    ("geom.txt", "RTspreng", [0], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
+    ("geom.txt", "RTleave", [3, 4], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
 ]
 
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
-ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark"]
+ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
+               "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

@@ -2,6 +2,7 @@
 
 #include "app/RoomOpeners.h"
 #include "rooms/geometry/wind/Unwind.h"
+#include "rooms/geometry/area/Unarea.h"
 #include "rooms/number/head/unHead.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void registerRoomScreens()
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Area, [](const QString &id, const NoParams &) { rooms::OpenAreaRoom(id); });
 }
 
 } // namespace app
