@@ -13,6 +13,7 @@
 // screen in front at X,Y of its 640x480 area; "pause:S" holds the keys after it back by
 // S seconds, for a screen that takes a while over the key before). --rules keeps the
 // rules screen up (else Space closes it). --size sets the stage (default 1024x768).
+// --test-mode plays in test mode, where the one-letter code "J" answers any question.
 #include "app/Game.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
@@ -92,6 +93,7 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("at"), QStringLiteral("moments in game seconds"), QStringLiteral("list"),
                    QStringLiteral("1")});
     cli.addOption({QStringLiteral("keys"), QStringLiteral("keys typed after the first moment"), QStringLiteral("keys")});
+    cli.addOption({QStringLiteral("test-mode"), QStringLiteral("test mode: \"J\" answers any question")});
     cli.addOption({QStringLiteral("size"), QStringLiteral("stage size"), QStringLiteral("WxH"),
                    QStringLiteral("1024x768")});
     cli.addOption({QStringLiteral("out"), QStringLiteral("picture file (.png)"), QStringLiteral("file"),
@@ -113,6 +115,7 @@ int main(int argc, char **argv)
         QFile::link(data + QLatin1String(sub), program + QLatin1String(sub));
     core::SystemSettings settings;
     settings.language = cli.value(QStringLiteral("lang"));
+    settings.testMode = cli.isSet(QStringLiteral("test-mode")) ? 1 : 0;
     core::SettingsFile(program, scratch.path() + QStringLiteral("/user/")).write(settings);
     app::Game::Options o;
     o.programFolder = program;

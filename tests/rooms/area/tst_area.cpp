@@ -89,9 +89,8 @@ private slots:
         QApplication::setActiveWindow(&stage);
         QVERIFY(QTest::qWaitForWindowActive(&stage));
 
-        for (const char *name : {"zar301", "zar302", "zar303"})
+        for (const char *name : {"zar301", "zar302", "zar303", "zar312"})
             savePicture(data.path() + "pic/" + name + ".bmp", 440, 360, QColor(0xd8, 0xc8, 0xa0));
-        savePicture(data.path() + "pic/bblack.bmp", 640, 480, Qt::black);
         savePicture(data.path() + "pic/mblack.bmp", 100, 60, Qt::black);
         savePicture(data.path() + "pic/zar308.bmp", 420, 221, QColor(200, 160, 90));
         savePicture(data.path() + "pic/zar404.bmp", 2250, 110, QColor(150, 110, 40));

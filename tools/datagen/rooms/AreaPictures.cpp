@@ -62,23 +62,37 @@ void drawCubitRod(QPainter &p, const QRectF &r)
     p.restore();
 }
 
-// A corner lotus: a flower in a fan of three petals on a short stem.
-void drawLotus(QPainter &p, QPointF foot, double size, const QColor &petal, const QColor &line)
+// A corner lotus as the tomb painters drew it: a green cup of sepals on a short stem and
+// a fan of blue petals, the middle one tallest.
+void drawLotus(QPainter &p, QPointF foot, double size)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(line, 1.2));
-    p.drawLine(foot, foot - QPointF(0, size * 0.35));
-    const QPointF base = foot - QPointF(0, size * 0.35);
-    for (int i = -1; i <= 1; ++i) {
-        QPainterPath leaf;
-        const QPointF tip = base + QPointF(i * size * 0.38, -size * (i == 0 ? 0.65 : 0.5));
-        leaf.moveTo(base);
-        leaf.quadTo(base + QPointF(i * size * 0.3 - size * 0.12, -size * 0.25), tip);
-        leaf.quadTo(base + QPointF(i * size * 0.3 + size * 0.12, -size * 0.25), base);
-        p.setBrush(petal);
-        p.drawPath(leaf);
+    const QColor green(46, 110, 70);
+    const QColor outline(60, 46, 24, 200);
+    p.setPen(QPen(green, 1.6));
+    p.drawLine(foot, foot - QPointF(0, size * 0.3));
+    const QPointF cup = foot - QPointF(0, size * 0.3);
+    const double heights[] = {0.5, 0.68, 0.8, 0.68, 0.5};
+    for (int i = -2; i <= 2; ++i) {
+        const QPointF tip = cup + QPointF(i * size * 0.17, -size * heights[i + 2]);
+        QPainterPath petal;
+        petal.moveTo(cup + QPointF(i * size * 0.04, 0));
+        petal.quadTo(cup + QPointF(i * size * 0.17 - size * 0.1, -size * heights[i + 2] * 0.55), tip);
+        petal.quadTo(cup + QPointF(i * size * 0.17 + size * 0.1, -size * heights[i + 2] * 0.55),
+                     cup + QPointF(i * size * 0.04, 0));
+        p.setPen(QPen(outline, 0.8));
+        p.setBrush(i % 2 ? pal::lapisLight : pal::lapis);
+        p.drawPath(petal);
     }
+    QPainterPath sepals;
+    sepals.moveTo(cup + QPointF(-size * 0.22, -size * 0.22));
+    sepals.quadTo(cup + QPointF(-size * 0.12, size * 0.04), cup);
+    sepals.quadTo(cup + QPointF(size * 0.12, size * 0.04), cup + QPointF(size * 0.22, -size * 0.22));
+    sepals.quadTo(cup + QPointF(0, -size * 0.08), cup + QPointF(-size * 0.22, -size * 0.22));
+    p.setPen(QPen(outline, 0.8));
+    p.setBrush(green);
+    p.drawPath(sepals);
     p.restore();
 }
 
@@ -99,12 +113,10 @@ QImage rectangleTablet()
     p.setPen(QPen(pal::lapis, 1));
     p.drawRect(QRectF(sheet).adjusted(4, 4, -4, -4));
     // Lotus in the four corners, clear of the figure and its lengths.
-    const QColor petal(90, 140, 170, 150);
-    const QColor stem(110, 90, 50, 170);
-    drawLotus(p, QPointF(26, 88), 26, petal, stem);
-    drawLotus(p, QPointF(tabletW - 26, 88), 26, petal, stem);
-    drawLotus(p, QPointF(26, 330), 26, petal, stem);
-    drawLotus(p, QPointF(tabletW - 26, 330), 26, petal, stem);
+    drawLotus(p, QPointF(27, 92), 28);
+    drawLotus(p, QPointF(tabletW - 27, 92), 28);
+    drawLotus(p, QPointF(27, 334), 28);
+    drawLotus(p, QPointF(tabletW - 27, 334), 28);
     drawCubitRod(p, QRectF(120, 334, 200, 10));
     return img;
 }
@@ -181,6 +193,29 @@ QImage circleTablet()
         p.setBrush(sun);
         p.drawEllipse(c, 7, 7);
     }
+    return img;
+}
+
+// Room 35: the dark tablet in deep green, stepped pyramids of the old kings along its
+// foot, stepped like the room's puzzle pieces; the red and the yellow pieces stand out.
+QImage stepsTablet()
+{
+    QImage img = darkTablet(3040, QColor(10, 24, 20), QColor(18, 38, 32));
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double baseY = 338;
+    for (int i = 0; i < 6; ++i) {
+        const double x = 30 + i * 74;
+        for (int step = 0; step < 4; ++step) {
+            const double w = 34 - step * 8;
+            const QRectF tier(x + (34 - w) / 2, baseY - (step + 1) * 4, w, 4);
+            p.setPen(QPen(QColor(150, 108, 30, 150), 0.8));
+            p.setBrush(QColor(110 + step * 10, 86 + step * 8, 40, 120));
+            p.drawRect(tier);
+        }
+    }
+    drawMotif(p, QStringLiteral("scarab"), QRectF(18, 62, 24, 24), QColor(150, 108, 30));
+    drawMotif(p, QStringLiteral("scarab"), QRectF(tabletW - 42, 62, 24, 24), QColor(150, 108, 30));
     return img;
 }
 
@@ -418,13 +453,13 @@ void drawBombFrame(QPainter &p, int f)
         p.save();
         p.translate(muzzle);
         p.rotate(-34);
-        QRadialGradient flash(QPointF(26, 0), 40);
+        QRadialGradient flash(QPointF(22, 0), 26);
         flash.setColorAt(0, QColor(255, 250, 220));
         flash.setColorAt(0.4, QColor(255, 200, 80));
         flash.setColorAt(1, QColor(230, 80, 20, 0));
         p.setPen(Qt::NoPen);
         p.setBrush(flash);
-        p.drawEllipse(QPointF(f == 3 ? 30 : 40, 0), f == 3 ? 38 : 30, f == 3 ? 16 : 12);
+        p.drawEllipse(QPointF(f == 3 ? 22 : 26, 0), f == 3 ? 24 : 20, f == 3 ? 10 : 8);
         p.restore();
         drawBurst(p, muzzle + QPointF(8, -5), f == 3 ? 16 : 12, 4045 + unsigned(f));
     }
@@ -432,8 +467,9 @@ void drawBombFrame(QPainter &p, int f)
         // The smoke rolls out of the mouth and up to the right, and thins at the end.
         const double grow = (f - 4) / 10.0;
         const int alpha = f == 14 ? 70 : 200 - (f - 4) * 8;
-        drawSmoke(p, muzzle + QPointF(10 + 40 * grow, -6 - 18 * grow), 12 + 20 * grow, alpha, 4050 + unsigned(f));
-        drawSmoke(p, muzzle + QPointF(30 + 35 * grow, -14 - 10 * grow), 10 + 16 * grow, alpha * 3 / 4,
+        // Every puff stays inside the frame: its edge would show as a cut.
+        drawSmoke(p, muzzle + QPointF(8 + 22 * grow, -4 - 8 * grow), 10 + 12 * grow, alpha, 4050 + unsigned(f));
+        drawSmoke(p, muzzle + QPointF(18 + 18 * grow, -10 - 4 * grow), 8 + 10 * grow, alpha * 3 / 4,
                   4060 + unsigned(f));
         drawSmoke(p, touchHole + QPointF(0, -6 - 20 * grow), 6 + 8 * grow, alpha / 2, 4070 + unsigned(f));
     }
@@ -610,6 +646,7 @@ QList<PictureSpec> areaPictures()
         {QStringLiteral("zar301"), {tabletW, tabletH}, rectangleTablet},
         {QStringLiteral("zar302"), {tabletW, tabletH}, triangleTablet},
         {QStringLiteral("zar303"), {tabletW, tabletH}, circleTablet},
+        {QStringLiteral("zar312"), {tabletW, tabletH}, stepsTablet},
         {QStringLiteral("zar404"), {bombW * bombFrames, bombH}, cannonStrip},
         {QStringLiteral("zar307"), {stoneW * stoneFrames, stoneH}, stoneStrip},
         {QStringLiteral("zar308"), {420, 221}, openedPassage},

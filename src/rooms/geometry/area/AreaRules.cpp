@@ -109,7 +109,7 @@ QString AreaRules::backgroundPicture(AreaFigure figure)
     switch (figure) {
     case AreaFigure::Rectangle: return QStringLiteral("zar301");
     case AreaFigure::Triangle: return QStringLiteral("zar302");
-    case AreaFigure::Steps: return QStringLiteral("bblack");
+    case AreaFigure::Steps: return QStringLiteral("zar312");
     case AreaFigure::Circle: return QStringLiteral("zar303");
     case AreaFigure::None: break;
     }
@@ -341,9 +341,11 @@ AreaQuestion AreaRules::steps(int n) const
         q.labels = {
             {number(a) + u, at(a / 2.0, e), QPointF(0, 1)},
             {number(b) + u, at(b / 2.0, 0), QPointF(0, -1)},
-            {number(c) + u, at(b + c / 2.0, 0), QPointF(0, -1)},
+            // The notch's width inside it under the opening, its depth low on its wall,
+            // so that the two stand clear of each other and of the pillar's width.
+            {number(c) + u, at(b + c / 2.0, 0), QPointF(0, 1)},
             {number(e) + u, at(a, e / 2.0), QPointF(1, 0)},
-            {number(c) + u, at(b + c, c / 2.0), QPointF(-1, 0)},
+            {number(c) + u, at(b + c, c * 0.75), QPointF(-1, 0)},
         };
     }
     const bool perimeter = n % 2 == 1;

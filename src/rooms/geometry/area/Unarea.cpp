@@ -91,6 +91,9 @@ TFArea::TFArea(AreaFigure figure) : RoomForm(QStringLiteral("TFArea")), m_rules(
     buildLayout(this, {
         {"PBack", Kind::Panel, QRect(0, 0, 640, 480), QString(), roomFont, Qt::white, Qt::black, nullptr, PBack},
         {"IBild", Kind::Custom, QRect(98, 0, 440, 350), QString(), roomFont, Qt::white, none, "PBack", IBild},
+        // The cannon's frame reaches under the question lines and the answer line, whose
+        // words must stay in front of it; the cannon itself keeps to the left of them.
+        {"ABomb", Kind::Custom, QRect(68, 365, 150, 110), QString(), roomFont, Qt::white, none, "PBack", ABomb},
         {"LRumsNamn", Kind::Label, QRect(66, 10, 500, 31), QString(), {merlin, 27, true}, red, none, "PBack", LRumsNamn},
         {"LTriang", Kind::Label, QRect(0, 0, 60, 26), QString(), labelFont, red, none, "PBack", LTriang, Rows{5}},
         {"LQuest", Kind::Label, QRect(148, 361, 374, 26), QString(), questionFont, silver, none, "PBack", LQuest},
@@ -109,7 +112,6 @@ TFArea::TFArea(AreaFigure figure) : RoomForm(QStringLiteral("TFArea")), m_rules(
          Rows{6, 0, 130, 3, 30, 0}},
         {"ASten", Kind::Custom, QRect(250, 60, 100, 345), QString(), roomFont, Qt::white, none, "PBack", ASten},
         {"MB1", Kind::Custom, QRect(110, 259, 420, 221), QString(), roomFont, Qt::white, none, "PBack", MB1},
-        {"ABomb", Kind::Custom, QRect(68, 365, 150, 110), QString(), roomFont, Qt::white, none, "PBack", ABomb},
         {"PBStab", Kind::Button, QRect(544, 386, 0, 25), QString(), roomFont, Qt::black, none, "PBack", PBStab},
     });
     Timer1 = new Timer(this, 10, false);
