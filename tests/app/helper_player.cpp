@@ -111,7 +111,15 @@ GameUnderTest::GameUnderTest()
     m_game = std::make_unique<app::Game>(o);
 }
 
-GameUnderTest::~GameUnderTest() { m_game->finish(); }
+GameUnderTest::~GameUnderTest()
+{
+    // A room or corridor the test left open would stand in front of the next game's
+    // screens and keep its main form from hearing that it is in front again.
+    auto *left = qobject_cast<platform::Form *>(core::gameState().currentScreen.data());
+    if (left && left != platform::Stage::instance().mainForm())
+        delete left;
+    m_game->finish();
+}
 
 bool GameUnderTest::start() { return m_game->start(); }
 

@@ -4,9 +4,7 @@
 #include "core/GameState.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
-#include "rooms/kit/RoomForm.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -86,8 +84,11 @@ private slots:
         const QStringList typed = player.log.filter(QRegularExpression(QString("^%1 ").arg(room)));
         QCOMPARE(typed.size(), questions);
         QCOMPARE(correct, right ? questions : 0);
-        if (right && room != 35) {
-            // Room 35 is followed by a corridor; the others by the result screen.
+        if (right && room == 35) {
+            // Room 35 is followed by its corridor.
+            QTRY_VERIFY_WITH_TIMEOUT(gs.currentScreen && gs.currentScreen->objectName() == "TFKorr", 30000);
+            QCOMPARE(gs.ruleTextId.toString(), QString("RTsquare"));
+        } else if (right) {
             QTRY_VERIFY_WITH_TIMEOUT(player.results.size() == 1, 30000);
             QCOMPARE(player.results[0].first, room + 1);
         } else if (!right) {
@@ -105,9 +106,6 @@ private slots:
         QTest::qWait(100);
         player.stop();
         watch.stop();
-        // A room opened after the result screen would stand in front of the next game.
-        qDeleteAll(platform::Stage::instance().findChildren<kit::RoomForm *>());
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 };
 
