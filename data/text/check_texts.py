@@ -91,6 +91,16 @@ LIMITS = [
     ("geom.txt", "RTkoord1", [(0, "(-5,-4)")], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest1"),
     ("geom.txt", "RTkoord1", [1], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest2"),
     ("geom.txt", "RTkoord2", [0, 1], "DomCasual BT", 21, True, 472, {}, "coordinate question LQuest1 and LQuest2"),
+    # The area room: three 374 px question lines, the end texts in the 560 px answer line.
+    ("geom.txt", "RTfyrkant", range(8), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTtrekant", range(10), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTpusselbit", range(4), "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTcirk", [0, 1, 2, 3, 4, 5, 6, 7, 9], "DomCasual BT", 20, True, 370, {}, "area room question line LQuest"),
+    ("geom.txt", "RTcirk", [8], "DomCasual BT", 20, True, 290, {}, "area room LQuest2 before \" 300 m²?\""),
+    ("geom.txt", "RTareasvar", [0, 2], "DomCasual BT", 20, True, 370, {}, "area room verdict line LQuest"),
+    ("geom.txt", "RTareasvar", [1], "DomCasual BT", 20, True, 230, {}, "area room LQuest before the right answer"),
+    ("geom.txt", "RTspreng", [0], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
+    ("geom.txt", "RTleave", [3, 4], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -118,7 +128,7 @@ WHOLE_FILES = {
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
 ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
-               "RTprocen", "RTkoord1", "RTkoord2"]
+               "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

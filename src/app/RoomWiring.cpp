@@ -4,6 +4,7 @@
 #include "rooms/geometry/kkd/Unkkd.h"
 #include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/wind/Unwind.h"
+#include "rooms/geometry/area/Unarea.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mast/unMast.h"
 #include "rooms/number/nim/unNim.h"
@@ -33,6 +34,7 @@ void registerRoomScreens()
     RoomOpeners::set<TilesParams>(RoomScreen::Procen,
                                   [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
     RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Area, [](const QString &id, const NoParams &) { rooms::OpenAreaRoom(id); });
 }
 
 } // namespace app

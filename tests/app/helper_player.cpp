@@ -114,9 +114,9 @@ GameUnderTest::GameUnderTest(const QString &playerFolder)
 
 GameUnderTest::~GameUnderTest()
 {
-    // The screen a test leaves open (the room after the last result it waited for)
-    // belongs to this game: it must not stand in front of the next game's screens.
-    QWidget *left = core::gameState().currentScreen;
+    // A room or corridor the test left open would stand in front of the next game's
+    // screens and keep its main form from hearing that it is in front again.
+    auto *left = qobject_cast<platform::Form *>(core::gameState().currentScreen.data());
     if (left && left != platform::Stage::instance().mainForm())
         delete left;
     m_game->finish();

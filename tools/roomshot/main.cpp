@@ -19,6 +19,7 @@
 // --play up|down plays the room as the end-to-end player does (to solve it, or to fail
 // it) instead, and saves the picture a moment after the outcome is decided, while the
 // room still shows its ending.
+// --test-mode plays in test mode, where the one-letter code "J" answers any question.
 #include "app/Game.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
@@ -129,6 +130,7 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("at"), QStringLiteral("moments in game seconds"), QStringLiteral("list"),
                    QStringLiteral("1")});
     cli.addOption({QStringLiteral("keys"), QStringLiteral("keys typed after the first moment"), QStringLiteral("keys")});
+    cli.addOption({QStringLiteral("test-mode"), QStringLiteral("test mode: \"J\" answers any question")});
     cli.addOption({QStringLiteral("size"), QStringLiteral("stage size"), QStringLiteral("WxH"),
                    QStringLiteral("1024x768")});
     cli.addOption({QStringLiteral("out"), QStringLiteral("picture file (.png)"), QStringLiteral("file"),
@@ -153,6 +155,7 @@ int main(int argc, char **argv)
         QFile::link(data + QLatin1String(sub), program + QLatin1String(sub));
     core::SystemSettings settings;
     settings.language = cli.value(QStringLiteral("lang"));
+    settings.testMode = cli.isSet(QStringLiteral("test-mode")) ? 1 : 0;
     core::SettingsFile(program, scratch.path() + QStringLiteral("/user/")).write(settings);
     app::Game::Options o;
     o.programFolder = program;
