@@ -63,9 +63,20 @@ private slots:
             return false;
         };
         player.start();
+        // A screen that never lets go (a modal one nobody closes) would hold the wait
+        // below in its own loop, where it cannot time out: say what is in front and stop.
+        QTimer watchdog;
+        watchdog.setSingleShot(true);
+        connect(&watchdog, &QTimer::timeout, this, [&player] {
+            QWidget *modal = platform::Stage::instance().modalForm();
+            qFatal("stuck with %s in front after: %s", modal ? qPrintable(modal->objectName()) : "no modal screen",
+                   qPrintable(player.log.join('|')));
+        });
+        watchdog.start(120000);
         QTimer::singleShot(0, this, [&g] { g.game().begin(); });
         QTRY_VERIFY2_WITH_TIMEOUT(player.results.size() == 1, qPrintable(player.log.join('|')), 60000);
         player.stop();
+        watchdog.stop();
         // The room after the result screen has opened already: it goes with this game, so
         // that the next row's game finds the stage empty.
         for (platform::Form *f : platform::Stage::instance().findChildren<platform::Form *>())

@@ -191,7 +191,7 @@ private slots:
 
     void windowsRoomPlayedToUp()
     {
-        testsupport::initTest(20); // slow enough to watch the last pictures and message
+        testsupport::initTest(10); // slow enough to watch the last pictures and message
         QVERIFY(open("RTwindows"));
         LastMoments last(room);
         const QStringList pics = {"zar204a", "zar204b", "zar204c", "zar204c", "zar204d"};
@@ -241,7 +241,7 @@ private slots:
         QFETCH(int, wrong);
         QFETCH(QString, exit);
         QFETCH(QString, message);
-        testsupport::initTest(20);
+        testsupport::initTest(10);
         QVERIFY(open("RTwindows"));
         LastMoments last(room);
         for (int q = 1; q <= 5; ++q) {
@@ -360,7 +360,6 @@ private slots:
     void closedWhileBusy()
     {
         QFETCH(bool, atTheEnd);
-        testsupport::initTest(5);
         core::systemSettings().testMode = 1;
         core::GameState &gs = gameState();
         QVERIFY(open("RTwindows"));
@@ -372,10 +371,10 @@ private slots:
         } else {
             answer(right());
         }
-        // The key comes while the room is busy: in the wait before it leaves, or while
-        // the next question's picture fades in.
+        // The key comes while the room is busy: posted now, it is handled in the first wait
+        // of the key that follows, the one before the room leaves or the picture change.
         QString during;
-        QTimer::singleShot(60, this, [&] {
+        QTimer::singleShot(0, this, [&] {
             if (!room)
                 return;
             during = QString("busy %1 switching %2 finished %3")

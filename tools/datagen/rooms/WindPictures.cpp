@@ -1135,12 +1135,14 @@ QImage marketFilmFrame(int frame)
     const double wind = std::sin(t * 2.3) * 3;
     drawAwning(p, QRectF(0, 30, 150, 34), pal::redBright, pal::sandLight, wind);
     drawAwning(p, QRectF(176, 30, 144, 34), pal::lapis, pal::sandLight, -wind);
-    // the stalls: jars on one side, spice on the other
+    // the stalls: the potter between his jars on one side, spice on the other; the potter
+    // sways as he calls the passers-by in
+    drawFigure(p, QPointF(66 + std::sin(t * 2.5) * 3, 198), 92, pal::linen, pal::skin);
     drawCounter(p, QRectF(0, 150, 130, 50));
     drawCounter(p, QRectF(200, 150, 120, 50));
     const QColor clay(176, 96, 54);
-    for (int i = 0; i < 3; ++i)
-        drawJar(p, QPointF(24 + i * 40, 150), 40, clay);
+    for (double x : {22.0, 110.0})
+        drawJar(p, QPointF(x, 150), 40, clay);
     Dice dice(3202);
     drawSpiceBaskets(p, 218, 150, dice);
     // the street
@@ -1163,14 +1165,6 @@ QImage marketFilmFrame(int frame)
         x = std::fmod(x + 50 + span * 4, span) - 50;
         drawWalker(p, x, 226, wk.height, t, wk.leftwards, wk.cloth);
     }
-    // the trader of the jar stall waves the passers-by in
-    p.save();
-    p.translate(64, 150);
-    p.rotate(std::sin(t * 4) * 8);
-    p.setPen(QPen(QColor(30, 20, 10), 1));
-    p.setBrush(pal::skin);
-    p.drawRoundedRect(QRectF(-3, -30, 6, 30), 3, 3);
-    p.restore();
     p.end();
     addGrain(img, img.rect(), 2, 3203 + unsigned(frame % 5));
     return img;
@@ -1180,7 +1174,7 @@ QList<VideoSpec> windFilms()
 {
     VideoSpec market;
     market.name = QStringLiteral("market");
-    market.version = "market street 1";
+    market.version = "market street 2";
     market.make = [](const QString &out, const QString &scratch) {
         encodeVideo(filmFrames, filmFps, [](int i) { return marketFilmFrame(i); }, scratch, out);
     };
