@@ -1,10 +1,10 @@
 #include "app/RoomWiring.h"
 
 #include "app/RoomOpeners.h"
+#include "rooms/geometry/area/Unarea.h"
 #include "rooms/geometry/kkd/Unkkd.h"
 #include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/wind/Unwind.h"
-#include "rooms/geometry/area/Unarea.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mast/unMast.h"
 #include "rooms/number/nim/unNim.h"
