@@ -101,6 +101,20 @@ LIMITS = [
     ("geom.txt", "RTareasvar", [1], "DomCasual BT", 20, True, 230, {}, "area room LQuest before the right answer"),
     ("geom.txt", "RTspreng", [0], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
     ("geom.txt", "RTleave", [3, 4], "DomCasual BT", 24, True, 550, {}, "area room end text LSvar (560 px)"),
+    # The figures and solids room: LQuest (523 px) and LQuest2 (its end left of the side panel's button).
+    ("geom.txt", "RTtwodim", [0, 2, 4], "DomCasual BT", 21, True, 519, {}, "figure question LQuest"),
+    ("geom.txt", "RTtwodim", [1, 3], "DomCasual BT", 21, True, 550, {}, "figure question line LQuest2"),
+    ("geom.txt", "RTthreedim", [0, 1], "DomCasual BT", 21, True, 519, {}, "solid question LQuest"),
+    ("geom.txt", "RTthreedim", [2], "DomCasual BT", 21, True, 550, {}, "solid question line LQuest2"),
+    ("geom.txt", "RTkub", [0, 1, 3, 5, 6, 7], "DomCasual BT", 21, True, 519, {}, "cube question LQuest"),
+    ("geom.txt", "RTkub", [2, 4], "DomCasual BT", 21, True, 550, {}, "cube question line LQuest2"),
+    ("geom.txt", "RTguld", [1, 2, 3, 4, 5, 7], "DomCasual BT", 21, True, 519, {}, "gold question LQuest"),
+    ("geom.txt", "RTguld", [0, 6], "DomCasual BT", 21, True, 550, {}, "gold question line LQuest2"),
+    ("geom.txt", "RTguld", range(9, 22), "Times New Roman", 16, True, 222, {}, "gold fact line in MFakta"),
+    ("geom.txt", "RTrymdnext", [0], "DomCasual BT", 16, False, 164, {}, "hint in EReturn (172 px box)"),
+    ("rules.txt", "RTrubkub", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
+    ("rules.txt", "RTrubkub", range(1, 5), "DomCasual BT", 21, False, 370, {}, "rules text line (370 px)"),
+    ("rules.txt", "RTrubkub", range(5, 13), "DomCasual BT", 21, False, 392, {}, "rules text line (392 px)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -128,7 +142,8 @@ WHOLE_FILES = {
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
 ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
-               "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk"]
+               "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
+               "RTtwodim", "RTthreedim", "RTkub", "RTguld"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [
