@@ -4,6 +4,7 @@
 #include "rooms/geometry/area/Unarea.h"
 #include "rooms/geometry/kkd/Unkkd.h"
 #include "rooms/geometry/procen/Unprocen.h"
+#include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mast/unMast.h"
@@ -35,6 +36,7 @@ void registerRoomScreens()
                                   [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
     RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Area, [](const QString &id, const NoParams &) { rooms::OpenAreaRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Rymd, [](const QString &id, const NoParams &) { rooms::OpenRymdRoom(id); });
 }
 
 } // namespace app
