@@ -403,6 +403,16 @@ private slots:
         QVERIFY(room->EReturn->hasFocus());
         next();
         QCOMPARE(room->questionNumber(), 2);
+        // Keys that reach a box after its turn (sent straight to it, as a burst of
+        // typing can be) neither count an answer twice nor skip a question.
+        answer(rightAnswer());
+        QCOMPARE(int(gameState().correctCount), 2);
+        QTest::keyClick(room->ESvar, Qt::Key_Return);
+        QCOMPARE(int(gameState().correctCount), 2);
+        next();
+        QTest::keyClicks(room->EReturn, "abc");
+        QCOMPARE(room->questionNumber(), 3);
+        QVERIFY(room->ESvar->hasFocus());
     }
 
     // A key whose screen ends the room (a fetched player) while the room waits: the

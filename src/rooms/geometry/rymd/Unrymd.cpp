@@ -185,6 +185,8 @@ QString TFRymd::line(int k) const { return core::usual().textLine(m_cursor + k);
 
 void TFRymd::askQuestion()
 {
+    if (m_question >= m_rules.questionCount())
+        return;
     core::GameState &gs = gameState();
     core::TFUsual &usual = core::usual();
     ++m_question;
@@ -323,6 +325,10 @@ void TFRymd::ESvarKeyDown(int &key, ShiftState shift)
     if (key != vk::Return)
         return;
     key = 0;
+    // Each question is answered once: a key that still reaches the box after the
+    // answer (it is hidden then) must not count it again.
+    if (!ESvar->isVisible())
+        return;
     // A box of blanks is as empty as an empty one: a stray space costs no question.
     if (!ESvar->text().trimmed().isEmpty() && gameState().roomFinished == 0)
         answer();
@@ -379,7 +385,9 @@ void TFRymd::EReturnKeyDown(int &key, ShiftState shift)
     const int pressed = key;
     core::usual().globalKey(key, shift);
     key = 0;
-    if (!self || finished() || isCommand(pressed, shift))
+    // Only while the hint shows: keys that still reach the hidden box once the next
+    // question is up must not skip questions.
+    if (!self || finished() || isCommand(pressed, shift) || !EReturn->isVisible())
         return;
     askQuestion();
 }
