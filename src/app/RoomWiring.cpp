@@ -8,6 +8,7 @@
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mast/unMast.h"
+#include "rooms/number/mem/UnMem.h"
 #include "rooms/number/nim/unNim.h"
 #include "rooms/number/torn/unTorn.h"
 
@@ -32,6 +33,7 @@ void registerRoomScreens()
     RoomOpeners::set<DigitsParams>(RoomScreen::Mast, [](const QString &id, const DigitsParams &p) {
         rooms::TFMast::OpenMastRoom(id, p.digits);
     });
+    RoomOpeners::set<TriesParams>(RoomScreen::Mem, [](const QString &, const TriesParams &p) { rooms::TFMem::Rum(p.tries); });
     RoomOpeners::set<TilesParams>(RoomScreen::Procen,
                                   [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
     RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
