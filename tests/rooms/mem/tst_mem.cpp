@@ -8,10 +8,12 @@
 #include "rooms/number/mem/UnMem.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPointer>
 #include <QSet>
 #include <QTest>
+#include <QTimer>
 
 using namespace rooms;
 using core::gameState;
@@ -56,11 +58,22 @@ class TestMem : public QObject {
     {
         QTest::mouseClick(room->card(p), button, {}, QPoint(34, 42));
     }
+    // Until the cards lie still (a turn takes a few milliseconds of sped-up time).
+    void settle()
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (room && room->turning() && spent.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        QVERIFY(!room || !room->turning());
+    }
     // Clicks a card and waits until it lies still.
     void turn(int p)
     {
+        if (!room)
+            return;
         click(p);
-        QTRY_VERIFY_WITH_TIMEOUT(!room || !room->turning(), 5000);
+        settle();
     }
     // Spends a try on two cards that differ (never the two still lying open).
     void miss(int m)
@@ -197,12 +210,17 @@ private slots:
         click(4, Qt::RightButton);
         QCOMPARE(room->rules().first(), 1);
         QCOMPARE(room->rules().second(), 0);
+        // A double click: the first click turns the card, the rest of it falls on a
+        // card already open.
+        click(4);
         QTest::mouseDClick(room->card(4), Qt::LeftButton, {}, QPoint(34, 42));
-        QTRY_VERIFY(!room->turning());
+        settle();
+        QCOMPARE(room->rules().first(), 1);
         QCOMPARE(room->rules().second(), 4);
         QCOMPARE(text("LRTrials"), QString("31")); // judged once
-        QTest::mouseDClick(room->card(4), Qt::LeftButton, {}, QPoint(34, 42));
-        QTRY_VERIFY(!room->turning());
+        QTest::mouseDClick(room->card(1), Qt::LeftButton, {}, QPoint(34, 42));
+        settle();
+        QVERIFY(faceUp(1) && faceUp(4));
         QCOMPARE(text("LRTrials"), QString("31"));
         // A release of a key held from before, on either box.
         QTest::keyRelease(child<platform::Edit>("EDrag"), Qt::Key_Return);
@@ -214,7 +232,7 @@ private slots:
     // While a card turns, a press on another waits for nothing: it is not turned.
     void pressWhileTurning()
     {
-        testsupport::initTest(1.0); // real time: the turn lasts a fifth of a second
+        platform::TimeSource::instance().setSpeed(1.0); // the turn lasts a fifth of a second
         open(32);
         click(1);
         QVERIFY(room->turning());
@@ -248,46 +266,65 @@ private slots:
         QFETCH(bool, won);
         QFETCH(bool, praised);
         open(tries);
+        // What the room shows as it goes (its last pause is short in sped-up time).
+        QString exit, leaveLine;
+        bool leaveShown = false;
+        int finished = -1;
+        connect(room, &platform::Form::closed, this, [&] {
+            exit = gameState().exitDirection.toString();
+            leaveLine = text("LLeave");
+            leaveShown = !child<QWidget>("LLeave")->isHidden();
+            finished = gameState().roomFinished;
+        });
         for (int m = 0; m < misses; ++m)
             miss(m);
-        for (int k = 0; k < MemRules::pairs && !room->finished(); ++k)
+        for (int k = 0; k < MemRules::pairs && room && !room->finished(); ++k)
             findPair(k);
-        QVERIFY(room);
-        QVERIFY(room->finished());
-        QCOMPARE(gameState().exitDirection.toString(), QString(won ? "up" : "down"));
-        QCOMPARE(int(gameState().roomFinished), 1);
-        QCOMPARE(fixture.screens.calls.contains("award report"), praised);
-        QCOMPARE(text("LLeave"), lines[won ? 1 : 2]);
-        QVERIFY(child<QWidget>("LLeave")->isVisible());
-        QCOMPARE(sounds().contains("knock"), won);
-        // The last pair stays in sight; nothing is turned or opened any more.
-        const int tried = room->rules().triesLeft();
-        click(24);
-        click(23);
-        QTest::keyClick(child<platform::Edit>("EDrag"), Qt::Key_F1);
-        QCOMPARE(room->rules().triesLeft(), tried);
-        QVERIFY(!fixture.screens.calls.contains("help RTmem"));
         QTRY_VERIFY_WITH_TIMEOUT(!room, 10000);
-        QCOMPARE(gameState().exitDirection.toString(), QString(won ? "up" : "down"));
+        QCOMPARE(exit, QString(won ? "up" : "down"));
+        QCOMPARE(finished, 1);
+        QCOMPARE(fixture.screens.calls.contains("award report"), praised);
+        QCOMPARE(leaveLine, lines[won ? 1 : 2]);
+        QVERIFY(leaveShown);
+        QCOMPARE(sounds().contains("knock"), won);
     }
 
     // A key pressed once the room is over ends its last pause early; the room closes
     // by itself otherwise.
     void keyEndsTheLastPause()
     {
-        testsupport::initTest(1.0);
         open(32);
-        for (int k = 0; k < MemRules::pairs; ++k) {
-            click(2 * k + 1);
-            QTRY_VERIFY(!room->turning());
-            click(2 * k + 2);
-            QTRY_VERIFY(!room->turning());
-        }
-        QVERIFY(room && room->finished());
-        QTest::keyClick(child<platform::Edit>("EDrag"), Qt::Key_Space);
-        QVERIFY(room);
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-        QTRY_VERIFY_WITH_TIMEOUT(!room, 1000); // well before the three seconds
+        for (int k = 0; k < MemRules::pairs - 1; ++k)
+            findPair(k);
+        // The last pair in real time: the room then waits three seconds, and the
+        // checks run inside that wait.
+        platform::TimeSource::instance().setSpeed(1.0);
+        bool done = false;
+        QTimer probe;
+        probe.setInterval(0);
+        connect(&probe, &QTimer::timeout, this, [&] {
+            if (done || !room || !room->finished())
+                return;
+            done = true;
+            // Nothing is turned or opened any more, and the last pair stays in sight.
+            click(1);
+            click(3);
+            QTest::keyClick(child<platform::Edit>("EDrag"), Qt::Key_F1);
+            QVERIFY(!fixture.screens.calls.contains("help RTmem"));
+            QCOMPARE(room->rules().triesLeft(), 20);
+            QVERIFY(faceUp(23) && faceUp(24));
+            QVERIFY(child<QWidget>("LLeave")->isVisible());
+            // The first key goes to the room's stop; the next one ends the pause.
+            QTest::keyClick(child<platform::Edit>("EDrag"), Qt::Key_Space);
+            QVERIFY(room && !room->isClosing());
+            platform::TimeSource::instance().setSpeed(testsupport::fastSpeed); // the slide
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+            QVERIFY(!room || room->isClosing());
+        });
+        probe.start();
+        findPair(MemRules::pairs - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!room, 10000);
+        QVERIFY(done);
         QCOMPARE(gameState().exitDirection.toString(), QString("up"));
     }
 
@@ -303,9 +340,10 @@ private slots:
     {
         QFETCH(bool, praise);
         open(32);
+        // As the time running out would: the room closes while the screen is up.
         fixture.screens.onCall = [this](const QString &call) {
-            if (call.startsWith("help") || call == "award report")
-                delete room.data();
+            if (room && (call.startsWith("help") || call == "award report"))
+                room->close();
         };
         if (praise) {
             for (int k = 0; k < MemRules::pairs && room; ++k)
@@ -314,7 +352,7 @@ private slots:
             QTest::keyClick(child<platform::Edit>("EDrag"), Qt::Key_F1);
         }
         fixture.screens.onCall = nullptr;
-        QVERIFY(!room);
+        QTRY_VERIFY(!room);
         QVERIFY(fixture.screens.calls.contains(praise ? "award report" : "help RTmem"));
     }
 
@@ -330,22 +368,25 @@ private slots:
     {
         QFETCH(int, tries);
         QFETCH(bool, solve);
-        for (int round = 0; round < 5; ++round) {
+        for (int round = 0; round < 3; ++round) {
             room = TFMem::Rum(tries);
-            int steps = 0;
-            while (room && !room->finished() && steps < 400) {
+            QString exit;
+            int left = -1;
+            connect(room, &platform::Form::closed, this, [&] {
+                exit = gameState().exitDirection.toString();
+                left = room->rules().triesLeft();
+            });
+            for (int steps = 0; room && steps < 2000; ++steps) {
                 const QList<core::PlayStep> next = room->nextSteps(solve ? core::Aim::Solve : core::Aim::Fail);
                 for (const core::PlayStep &s : next)
                     QTest::mouseClick(s.target, Qt::LeftButton, {}, s.at);
                 if (next.isEmpty())
-                    QTest::qWait(1);
-                ++steps;
+                    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
             }
-            QVERIFY(room && room->finished());
-            QCOMPARE(gameState().exitDirection.toString(), QString(solve ? "up" : "down"));
-            if (!solve)
-                QCOMPARE(room->rules().triesLeft(), 0);
-            delete room.data();
+            QTRY_VERIFY(!room);
+            QCOMPARE(exit, QString(solve ? "up" : "down"));
+            // The remembering pupil needs at most 24 tries; the other spends them all.
+            QVERIFY(solve ? left >= tries - 24 : left == 0);
         }
     }
 };

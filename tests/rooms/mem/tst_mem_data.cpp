@@ -1,6 +1,7 @@
 #include "GameFixture.h"
 #include "TestSupport.h"
 #include "core/GameState.h"
+#include "core/Unusual.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Random.h"
@@ -60,49 +61,32 @@ private slots:
         platform::Label *trials = label("LTrials");
         QVERIFY(!trials->text().isEmpty());
         QVERIFY2(ink(trials, trials->text()) <= trials->width(), qPrintable(trials->text()));
-        // Both closing lines, read from the language's file by the two endings.
+        // Both closing lines, in the closing label's font and width.
         platform::Label *leave = label("LLeave");
-        QStringList endings;
-        for (bool win : {true, false}) {
-            delete room.data();
-            room = TFMem::Rum(win ? 32 : 26);
-            std::array<MemCard, MemRules::places> t{};
-            for (int k = 0; k < MemRules::pairs; ++k) {
-                t[std::size_t(2 * k)] = {QString::number(10 + k), 10 + k, k};
-                t[std::size_t(2 * k + 1)] = {QStringLiteral("%1+1").arg(9 + k), 10 + k, k};
-            }
-            room->rules().setCards(t);
-            room->showTable();
-            for (int k = 0; k < (win ? MemRules::pairs : 26); ++k) {
-                for (int p : win ? QList<int>{2 * k + 1, 2 * k + 2} : QList<int>{k % 2 ? 1 : 5, k % 2 ? 3 : 7}) {
-                    QTest::mouseClick(room->card(p), Qt::LeftButton, {}, QPoint(34, 42));
-                    QTRY_VERIFY(!room->turning());
-                }
-            }
-            QVERIFY(room->finished());
-            leave = label("LLeave");
-            endings << leave->text();
-            QVERIFY(!leave->text().isEmpty());
-            QVERIFY2(ink(leave, leave->text()) <= leave->width() - 8, qPrintable(leave->text()));
-        }
-        QVERIFY(endings[0] != endings[1]);
+        QVERIFY(core::usual().loadText(QStringLiteral("games.txt"), QStringLiteral("RTmem")));
+        const QString won = core::usual().textLine(gameState().textCursor + 1);
+        const QString lost = core::usual().textLine(gameState().textCursor + 2);
+        QVERIFY(!won.isEmpty() && !lost.isEmpty() && won != lost);
+        for (const QString &line : {won, lost})
+            QVERIFY2(ink(leave, line) <= leave->width() - 8, qPrintable(line));
         delete room.data();
     }
 
-    // The widest texts the deal writes, on the card's own font.
+    // Every text the deal writes fits inside a card's frame, at a size still large
+    // enough to read across the room.
     void cardTextsFit()
     {
         QPointer<TFMem> room = TFMem::Rum(32);
-        const platform::Label *face = room->face(1);
         for (std::uint32_t seed = 1; seed <= 300; ++seed) {
             platform::Random::instance().seed(seed);
-            MemRules r;
-            r.deal();
-            for (int p = 1; p <= MemRules::places; ++p)
-                QVERIFY2(ink(face, r.card(p).text) <= face->width() - 8, qPrintable(r.card(p).text));
+            room->rules().deal();
+            room->showTable();
+            for (int p = 1; p <= MemRules::places; ++p) {
+                const platform::Label *face = room->face(p);
+                QVERIFY2(ink(face, face->text()) <= face->width() - 12, qPrintable(face->text()));
+                QVERIFY2(face->font().pixelSize() >= 17, qPrintable(face->text()));
+            }
         }
-        for (const char *widest : {"10x10", "100/4", "99-40", "50+50", "88/8"})
-            QVERIFY2(ink(face, QString::fromLatin1(widest)) <= face->width() - 8, widest);
         delete room.data();
     }
 };

@@ -6,6 +6,7 @@
 #include "platform/Layout.h"
 #include "platform/Time.h"
 
+#include <QFontMetrics>
 #include <QPointer>
 
 #include <iterator>
@@ -20,16 +21,17 @@ namespace {
 
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec cardFont{casual, 21, true};
+const FontSpec cardFont{casual, 23, true};
 const FontSpec captionFont{casual, 21, true};
 const QColor ink(40, 26, 16);        // the card's text, written on papyrus
 const QColor gold(248, 220, 128);    // the tries on the dark floor band
 const QColor red(255, 0, 0);
-const QColor leaveGreen(120, 230, 120);
+const QColor leaveGold(248, 220, 128);
 
 // Four rows of six cards, a little apart, the table in the middle of the room.
 constexpr int cardW = 68;
 constexpr int cardH = 84;
+constexpr int faceWidth = cardW - 14; // inside the gold frame
 constexpr int firstLeft = 61;
 constexpr int firstTop = 50;
 constexpr int stepX = 90;
@@ -43,6 +45,20 @@ QRect cardPlace(int p)
 {
     const int i = p - 1;
     return {firstLeft + (i % 6) * stepX, firstTop + (i / 6) * stepY, cardW, cardH};
+}
+
+// A card's text as large as the card allows, within its frame: "7" stands big,
+// "60+40" a little smaller.
+void fitFace(Label *face, const QString &text)
+{
+    QFont font = face->font();
+    for (int size = cardFont.pixelSize; size >= 12; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(text) <= faceWidth)
+            break;
+    }
+    face->setFont(font);
+    face->setCaption(text);
 }
 
 bool isModifier(int key) { return key == vk::Shift || key == vk::Control || key == vk::Menu || key == vk::Capital; }
@@ -65,7 +81,7 @@ TFMem::TFMem(int tries) : RoomForm(QStringLiteral("TFMem")), m_rules(tries)
         {"LTrials", Kind::Label, QRect(20, 433, 372, 34), QString(), captionFont, gold, none, nullptr, LTrials},
         {"LRTrials", Kind::Label, QRect(400, 430, 60, 38), QString(), {casual, 28, true}, gold, none, nullptr,
          LRTrials},
-        {"LLeave", Kind::Label, QRect(14, 212, 612, 56), QString(), {casual, 28, true}, leaveGreen,
+        {"LLeave", Kind::Label, QRect(14, 212, 612, 56), QString(), {casual, 28, true}, leaveGold,
          QColor(20, 14, 10, 225), nullptr, LLeave},
         {"EDrag", Kind::Edit, QRect(-999, 0, 0, 0), QString(), captionFont, Qt::white, Qt::black, nullptr, EDrag},
         {"PBStab", Kind::Button, QRect(-999, 0, 0, 0), QString(), captionFont, Qt::black, none, nullptr, PBStab},
@@ -75,6 +91,12 @@ TFMem::TFMem(int tries) : RoomForm(QStringLiteral("TFMem")), m_rules(tries)
     LTrials->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     LRTrials->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     LLeave->setAlignment(Qt::AlignCenter);
+    // The line stands over the cards: a dark band behind it keeps it readable.
+    LLeave->setTransparent(false);
+    LLeave->setAttribute(Qt::WA_NoSystemBackground, false);
+    LLeave->setBackground(QColor(20, 14, 10, 225));
+    LLeave->setFrameStyle(QFrame::Box | QFrame::Plain);
+    LLeave->setLineWidth(2);
     LLeave->hide();
     EDrag->setReadOnly(true);
     PBStab->setFocusPolicy(Qt::StrongFocus);
@@ -171,7 +193,7 @@ void TFMem::showTable()
         const bool up = m_rules.turned(p);
         c->setPicture(up ? m_turned : m_back);
         c->setVisible(m_rules.onTable(p) || up);
-        f->setCaption(m_rules.card(p).text);
+        fitFace(f, m_rules.card(p).text);
         f->setVisible(up);
         f->raise();
     }
