@@ -5,6 +5,7 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWidget>
 
 namespace platform {
@@ -73,15 +74,19 @@ bool InputEvents::eventFilter(QObject *watched, QEvent *event)
         int key = virtualKey(ke);
         if (key == 0)
             return false;
+        QPointer<InputEvents> self(this);
         emit keyUp(key, shiftState(ke));
-        return key == 0;
+        // A handler that waited may come back to a freed screen: Qt must not go on to
+        // hand the event to the freed box's other filters or to the box itself.
+        return !self || key == 0;
     }
     case QEvent::MouseButtonPress: {
         auto *me = static_cast<QMouseEvent *>(event);
+        QPointer<InputEvents> self(this);
         m_pressedInside = true;
         const QPoint p = me->position().toPoint();
         emit mouseDown(mouseButton(me), shiftState(me), p.x(), p.y());
-        return false;
+        return !self;
     }
     case QEvent::MouseButtonRelease: {
         auto *me = static_cast<QMouseEvent *>(event);
@@ -92,16 +97,19 @@ bool InputEvents::eventFilter(QObject *watched, QEvent *event)
         emit mouseUp(mouseButton(me), shiftState(me), p.x(), p.y());
         if (self && wasInside && m_widget && m_widget->rect().contains(p) && me->button() == Qt::LeftButton)
             emit click();
-        return false;
+        return !self;
     }
-    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonDblClick: {
+        QPointer<InputEvents> self(this);
         emit dblClick();
-        return false;
+        return !self;
+    }
     case QEvent::MouseMove: {
         auto *me = static_cast<QMouseEvent *>(event);
+        QPointer<InputEvents> self(this);
         const QPoint p = me->position().toPoint();
         emit mouseMove(shiftState(me), p.x(), p.y());
-        return false;
+        return !self;
     }
     case QEvent::FocusIn:
         emit enter();

@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QPointer>
 #include <QTest>
 
 using namespace platform;
@@ -52,6 +54,34 @@ private slots:
         QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
         QCOMPARE(box->text(), QString());
         QVERIFY(!box->acceptDrops());
+    }
+
+    // A handler whose screen was freed meanwhile (it waited, and the time ran out) hands
+    // back an event that Qt must not deliver any further: the box is gone.
+    void freedInsideAHandlerEndsTheEvent_data()
+    {
+        QTest::addColumn<bool>("mouse");
+        QTest::newRow("key up") << false;
+        QTest::newRow("mouse down") << true;
+    }
+    void freedInsideAHandlerEndsTheEvent()
+    {
+        QFETCH(bool, mouse);
+        QPointer<Form> watched = form;
+        const auto freeForm = [this] {
+            delete form;
+            form = nullptr;
+        };
+        if (mouse) {
+            connect(box->events(), &InputEvents::mouseDown, this, freeForm);
+            QTest::mousePress(box, Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            connect(box->events(), &InputEvents::keyUp, this, freeForm);
+            QTest::keyPress(box, Qt::Key_8); // a release counts only for the form that had the press
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_8, Qt::NoModifier, QStringLiteral("8"));
+            QVERIFY(QApplication::sendEvent(box, &release));
+        }
+        QVERIFY(!watched);
     }
 };
 
