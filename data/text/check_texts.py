@@ -115,6 +115,9 @@ LIMITS = [
     ("rules.txt", "RTrubkub", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
     ("rules.txt", "RTrubkub", range(1, 5), "DomCasual BT", 21, False, 370, {}, "rules text line (370 px)"),
     ("rules.txt", "RTrubkub", range(5, 13), "DomCasual BT", 21, False, 392, {}, "rules text line (392 px)"),
+    ("geom.txt", "RTleave", [0], "DomCasual BT", 26, True, 466, {}, "magic-square closing message LQuest (470 px)"),
+    ("geom.txt", "RTmag1", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
+    ("geom.txt", "RTmag2", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -143,7 +146,8 @@ WHOLE_FILES = {
 # 392 px), and the name becomes the room's title in the room's own name label.
 ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
                "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
-               "RTtwodim", "RTthreedim", "RTkub", "RTguld"]
+               "RTtwodim", "RTthreedim", "RTkub", "RTguld",
+               "RTmag1", "RTmag2"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

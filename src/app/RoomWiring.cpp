@@ -7,6 +7,7 @@
 #include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
+#include "rooms/number/mag/Unmag.h"
 #include "rooms/number/mast/unMast.h"
 #include "rooms/number/mem/UnMem.h"
 #include "rooms/number/nim/unNim.h"
@@ -24,6 +25,7 @@ void registerRoomScreens()
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Mag, [](const QString &id, const NoParams &) { rooms::OpenMagRoom(id); });
     RoomOpeners::set<TornParams>(RoomScreen::Torn, [](const QString &id, const TornParams &p) {
         rooms::TFTorn::Rum(id, p.discs, p.tableMode ? 1 : 0);
     });
