@@ -116,6 +116,10 @@ LIMITS = [
     ("rules.txt", "RTrubkub", range(1, 5), "DomCasual BT", 21, False, 370, {}, "rules text line (370 px)"),
     ("rules.txt", "RTrubkub", range(5, 13), "DomCasual BT", 21, False, 392, {}, "rules text line (392 px)"),
     ("geom.txt", "RTleave", [0], "DomCasual BT", 26, True, 466, {}, "magic-square closing message LQuest (470 px)"),
+    # The angle room: its question, the true size after an answer and the hint while it waits.
+    ("geom.txt", "RTvink", [0], "DomCasual BT", 22, False, 318, {}, "angle question LQuest1 (322 px, left of the answer box)"),
+    ("geom.txt", "RTvink", [1], "DomCasual BT", 26, True, 290, {}, "true size LFacVerde before \" 180\u00b0\" (358 px)"),
+    ("geom.txt", "RTvink", [2], "DomCasual BT", 17, False, 370, {}, "hint in EReturn (380 px box)"),
     ("geom.txt", "RTmag1", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
     ("geom.txt", "RTmag2", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
 ]
@@ -147,7 +151,7 @@ WHOLE_FILES = {
 ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
                "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
                "RTtwodim", "RTthreedim", "RTkub", "RTguld",
-               "RTmag1", "RTmag2"]
+               "RTvink", "RTmag1", "RTmag2"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

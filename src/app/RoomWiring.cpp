@@ -5,6 +5,7 @@
 #include "rooms/geometry/kkd/Unkkd.h"
 #include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/rymd/Unrymd.h"
+#include "rooms/geometry/vink/Unvink.h"
 #include "rooms/geometry/wind/Unwind.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mag/Unmag.h"
@@ -25,6 +26,9 @@ void registerRoomScreens()
         rooms::OpenHeadRoom(id, p.limit1, p.limit2, p.freeOrder, p.timed);
     });
     RoomOpeners::set<NoParams>(RoomScreen::Wind, [](const QString &id, const NoParams &) { rooms::OpenWindRoom(id); });
+    RoomOpeners::set<AngleParams>(RoomScreen::Vink, [](const QString &id, const AngleParams &p) {
+        rooms::OpenVinkRoom(id, p.maxAngle);
+    });
     RoomOpeners::set<NoParams>(RoomScreen::Mag, [](const QString &id, const NoParams &) { rooms::OpenMagRoom(id); });
     RoomOpeners::set<TornParams>(RoomScreen::Torn, [](const QString &id, const TornParams &p) {
         rooms::TFTorn::Rum(id, p.discs, p.tableMode ? 1 : 0);
