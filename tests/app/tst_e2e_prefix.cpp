@@ -2,9 +2,11 @@
 #include "helper_player.h"
 
 #include "core/GameState.h"
+#include "core/RoomTable.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
 
+#include <QApplication>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -68,6 +70,12 @@ private slots:
         QTimer watch;
         watch.setInterval(5);
         connect(&watch, &QTimer::timeout, this, [&] {
+            // Room 22 has two doors: the pupil takes the first.
+            platform::Form *modal = platform::Stage::instance().modalForm();
+            if (modal && modal->objectName() == QLatin1String("TFResult")
+                && core::RoomTable::hasTwoDoors(gameState().roomNumber) && QApplication::focusWidget()
+                && modal->isAncestorOf(QApplication::focusWidget()))
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
             for (platform::Form *f : platform::Stage::instance().findChildren<platform::Form *>("TFPrefix")) {
                 if (f->property("watched").toBool() || f->isClosing())
                     continue;
@@ -113,8 +121,9 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(gs.currentScreen && gs.currentScreen->objectName() == "TFKorr", 30000);
             QCOMPARE(gs.ruleTextId.toString(), QString("RTrom"));
         } else {
-            QTRY_VERIFY_WITH_TIMEOUT(player.results.size() == 1, 30000);
-            QCOMPARE(player.results[0].first, right ? room + 1 : room - 1);
+            // The result screen moves the pupil (room 22 first asks for a door, and goes by
+            // too fast for the player to note it).
+            QTRY_COMPARE_WITH_TIMEOUT(int(gs.roomNumber), right ? room + 1 : room - 1, 30000);
         }
         QTRY_VERIFY(platform::Stage::instance().findChildren<platform::Form *>("TFPrefix").isEmpty());
         QTest::qWait(100);
