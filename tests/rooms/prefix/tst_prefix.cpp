@@ -253,6 +253,7 @@ private slots:
             if (q == 6)
                 break;
             QCOMPARE(room->firework(q)->isVisible(), !miss);
+            QCOMPARE(room->answerLabel()->font().strikeOut(), miss);
             if (miss) {
                 QCOMPARE(fixture.soundNames().last(), QString("nono"));
                 // The task shows its right answer all the same.

@@ -257,6 +257,10 @@ void TFPrefix::answer()
     const PrefixVerdict verdict = PrefixRules::judge(typed, answerSlots, gs.masterAnswer);
     gs.answerText = verdict.judged;
     ESvar->hide();
+    // A wrong answer is struck through; the task above completes itself with the right one.
+    QFont echo = LSvar->font();
+    echo.setStrikeOut(!verdict.right);
+    LSvar->setFont(echo);
     LSvar->setCaption(typed.trimmed());
     LSvar->show();
     // The task completes itself with the right answer, whatever was typed.
