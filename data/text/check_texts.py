@@ -122,6 +122,17 @@ LIMITS = [
     ("geom.txt", "RTvink", [2], "DomCasual BT", 17, False, 370, {}, "hint in EReturn (380 px box)"),
     ("geom.txt", "RTmag1", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
     ("geom.txt", "RTmag2", [0], "DomCasual BT", 21, False, 466, {}, "magic-square target line LInfo (470 px)"),
+    # The prefix and sequence room: centred question lines clear of the side-panel button
+    # (x 578 and right of it), the hint in its box. The task lines in LVisa are measured by
+    # the room's data test, line by line as they are shown.
+    ("geom.txt", "RTprefix1", [0, 1, 2, 4, 6, 8, 10, 12], "DomCasual BT", 21, False, 520, {}, "prefix question line LQuest1..3"),
+    ("geom.txt", "RTprefix2", [0, 1, 2, 4, 6, 8, 10, 12], "DomCasual BT", 21, False, 520, {}, "prefix question line LQuest1..3"),
+    ("geom.txt", "RTfoljd1", [0], "DomCasual BT", 21, False, 520, {}, "sequence question line LQuest1"),
+    ("geom.txt", "RTfoljd2", [0], "DomCasual BT", 21, False, 520, {}, "sequence question line LQuest1"),
+    ("geom.txt", "RTprefix1", [14], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    ("geom.txt", "RTprefix2", [14], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    ("geom.txt", "RTfoljd1", [7], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    ("geom.txt", "RTfoljd2", [7], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -151,6 +162,7 @@ WHOLE_FILES = {
 ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
                "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
                "RTtwodim", "RTthreedim", "RTkub", "RTguld",
+               "RTprefix1", "RTprefix2", "RTfoljd1", "RTfoljd2",
                "RTvink", "RTmag1", "RTmag2"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):

@@ -3,6 +3,7 @@
 #include "app/RoomOpeners.h"
 #include "rooms/geometry/area/Unarea.h"
 #include "rooms/geometry/kkd/Unkkd.h"
+#include "rooms/geometry/prefix/Unprefix.h"
 #include "rooms/geometry/procen/Unprocen.h"
 #include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/vink/Unvink.h"
@@ -45,6 +46,8 @@ void registerRoomScreens()
     RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Area, [](const QString &id, const NoParams &) { rooms::OpenAreaRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Rymd, [](const QString &id, const NoParams &) { rooms::OpenRymdRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Prefix,
+                               [](const QString &id, const NoParams &) { rooms::OpenPrefixRoom(id); });
 }
 
 } // namespace app

@@ -29,6 +29,9 @@ constexpr int linePixels = 28;
 constexpr int fadeSize = 16;
 constexpr int showPace = 300;
 constexpr int closingPace = 100;
+// The time-up scene changes its picture every five seconds: a fade there must be
+// over long before the next, or the scene drags and its lines start on the mummy.
+constexpr int mummyPace = 50;
 constexpr int scrollIntervalMs = 50;
 constexpr int scrollStep = 3;
 
@@ -300,11 +303,18 @@ void TFFinal::runMummyScene()
     const QString timeout = language() + QStringLiteral("\\timeout");
     readLines(QStringLiteral("RTmakemumie"), 4);
     QPointer<TFFinal> self(this);
+    setPace(mummyPace);
     // Each wait and each fade lets the player's clicks in; after one the scene
     // goes on only while the screen is there and no closing has taken over.
     const auto goesOn = [&] { return self && !m_closing; };
+    // The scene keeps a beat: a step starts its given time after the one before,
+    // the fade of its picture included, so that its sounds come on time.
+    platform::TimeSource &time = platform::TimeSource::instance();
+    qint64 beat = time.tickCount();
     const auto waitFor = [&](double seconds) {
-        waitSeconds(seconds);
+        beat += qint64(seconds * 1000.0);
+        // At least a moment, so that every step lets the player's clicks in.
+        platform::waitMilliseconds(std::max<qint64>(beat - time.tickCount(), 1));
         return goesOn();
     };
     if (!waitFor(4))

@@ -323,6 +323,43 @@ private slots:
         QCOMPARE(sounds(), expected);
     }
 
+    // The scene keeps its beat: its sounds come five seconds apart whatever its fades
+    // take, and the first lines appear on black, not over the mummy.
+    void mummySceneKeepsItsBeat()
+    {
+        testsupport::initTest(20); // slow enough that a busy machine keeps the beat
+        struct StampedSounds : platform::SoundRecorder {
+            QList<qint64> at;
+            bool play(const platform::SoundRequest &request) override
+            {
+                at << platform::TimeSource::instance().tickCount();
+                return SoundRecorder::play(request);
+            }
+        } stamped;
+        platform::SoundOutput::setInstance(&stamped);
+        gameState().roomNumber = 12;
+        bool linesOnBlack = false;
+        bool linesSeen = false;
+        Watch watch([&] {
+            auto *f = platform::Stage::instance().findChild<TFFinal *>();
+            if (!f || linesSeen || !f->labels.at(0)->isVisible())
+                return;
+            linesSeen = true;
+            linesOnBlack = !f->MB1->switching() && shownColour(f) == QColor(Qt::black);
+        });
+        screen = TFFinal::mummyScene();
+        QTRY_COMPARE_WITH_TIMEOUT(ends(), 1, 20000);
+        platform::SoundOutput::setInstance(&recorder);
+        QVERIFY(linesSeen);
+        QVERIFY(linesOnBlack);
+        // zare1a, timeout, zare1a, timeout, zare1a, zare1: five seconds apart, the fades
+        // adding nothing up (five fades of the old pace made it fifty seconds). A busy
+        // machine may be late with a step, so the bound lies halfway.
+        QVERIFY(stamped.at.size() >= 6);
+        const qint64 span = stamped.at.at(5) - stamped.at.at(0);
+        QVERIFY2(span >= 20000 && span <= 37000, qPrintable(QStringLiteral("zare1 came %1 ms after the first sound").arg(span)));
+    }
+
     void clicksDuringTheShows_data()
     {
         QTest::addColumn<bool>("mummy");
