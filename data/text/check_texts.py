@@ -133,6 +133,16 @@ LIMITS = [
     ("geom.txt", "RTprefix2", [14], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
     ("geom.txt", "RTfoljd1", [7], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
     ("geom.txt", "RTfoljd2", [7], "DomCasual BT", 17, False, 170, {}, "hint in EReturn (176 px box)"),
+    # The diagram room: the fact box MFakta (a 217 px memo less its margins), the graph's header
+    # and axis titles, the hint in EReturn and the last message in LSvar.
+    ("geom.txt", "RTdiastapel", [1, 2, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 16, 17, 18, 20, 21, 22], "DomCasual BT", 17, False, 205, {}, "diagram room fact box MFakta"),
+    ("geom.txt", "RTdiacirkel", [1, 2, 3, 4, 5, 6, 8, 9, 10, 13, 14, 15, 17, 18, 19], "DomCasual BT", 17, False, 205, {}, "diagram room fact box MFakta"),
+    ("geom.txt", "RTdiacirkel", [(12, " 1400 ")], "DomCasual BT", 17, False, 205, {}, "diagram room fact box MFakta with the whole"),
+    ("geom.txt", "RTdialinje", [1, 2, 3, 5, 6, 8, 9, 11, 12], "DomCasual BT", 17, False, 205, {}, "diagram room fact box MFakta"),
+    ("geom.txt", "RTdiastapel", [23], "DomCasual BT", 17, False, 310, {}, "diagram room hint in EReturn (320 px)"),
+    ("geom.txt", "RTdiacirkel", [20], "DomCasual BT", 17, False, 310, {}, "diagram room hint in EReturn (320 px)"),
+    ("geom.txt", "RTdialinje", [13], "DomCasual BT", 17, False, 310, {}, "diagram room hint in EReturn (320 px)"),
+    ("geom.txt", "RTleave", [0, 1, 2], "DomCasual BT", 22, True, 490, {}, "diagram room end text LSvar (490 px)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -159,7 +169,7 @@ WHOLE_FILES = {
 # The rule-text ids of the rooms: their rules and help blocks are shown on the rules and help
 # screens (name in LNamn, text lines in Label1..Label12, the first four 370 px wide, the rest
 # 392 px), and the name becomes the room's title in the room's own name label.
-ROOM_BLOCKS = ["RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
+ROOM_BLOCKS = ["RTdiastapel", "RTdiacirkel", "RTdialinje", "RTadd", "RTsub", "RTmult", "RTdiv", "RTover", "RTprocav", "RTproc", "RTekva", "RTwindows", "RTmark",
                "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
                "RTtwodim", "RTthreedim", "RTkub", "RTguld",
                "RTprefix1", "RTprefix2", "RTfoljd1", "RTfoljd2",

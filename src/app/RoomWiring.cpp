@@ -2,6 +2,7 @@
 
 #include "app/RoomOpeners.h"
 #include "rooms/geometry/area/Unarea.h"
+#include "rooms/geometry/diag/Undiag.h"
 #include "rooms/geometry/kkd/Unkkd.h"
 #include "rooms/geometry/prefix/Unprefix.h"
 #include "rooms/geometry/procen/Unprocen.h"
@@ -48,6 +49,7 @@ void registerRoomScreens()
     RoomOpeners::set<NoParams>(RoomScreen::Rymd, [](const QString &id, const NoParams &) { rooms::OpenRymdRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Prefix,
                                [](const QString &id, const NoParams &) { rooms::OpenPrefixRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Diag, [](const QString &id, const NoParams &) { rooms::OpenDiagRoom(id); });
 }
 
 } // namespace app

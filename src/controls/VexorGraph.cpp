@@ -57,6 +57,8 @@ void TVexorGraph::clear()
     }
     m_negative = false;
     m_header.clear();
+    m_itemTitle.clear();
+    m_valueTitle.clear();
     m_rowsInUse = 1;
     m_columnsInUse = 0;
     m_scaleSteps = m_defaultYLegends;
@@ -66,6 +68,13 @@ void TVexorGraph::clear()
 void TVexorGraph::setHeader(const QString &text)
 {
     m_header = text.left(maxText);
+    changed();
+}
+
+void TVexorGraph::setAxisTitles(const QString &items, const QString &values)
+{
+    m_itemTitle = items.left(maxText);
+    m_valueTitle = values.left(maxText);
     changed();
 }
 
@@ -236,10 +245,17 @@ void TVexorGraph::drawValueAxis(QPainter &p, const QRect &plot, const Scale &s)
     const int steps = static_cast<int>(std::lround((s.high - s.low) / s.step));
     // Only as many numbers as fit above each other.
     const int every = std::max(1, static_cast<int>(std::ceil(steps * (fm.height() + 2.0) / std::max(1, plot.height()))));
+    // A line's values are read off the scale: fainter lines halve each step.
+    if (m_graphType == Lines)
+        for (int i = 0; i < steps; ++i) {
+            const double y = yOf(s.low + (i + 0.5) * s.step);
+            p.setPen(QPen(QColor(0xc8, 0xc6, 0xc0), 1, Qt::DashLine));
+            p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+        }
     for (int i = 0; i <= steps; ++i) {
         const double v = s.low + i * s.step;
         const double y = yOf(v);
-        p.setPen(QPen(QColor(0xd8, 0xd8, 0xe0), 1));
+        p.setPen(QPen(QColor(0xb8, 0xb8, 0xc8), 1));
         p.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
         if (i % every == 0) {
             p.setPen(m_axisFontColor);
@@ -432,7 +448,21 @@ void TVexorGraph::paintGraph()
         const QFontMetrics axis(fontOf(m_axisFontSize));
         const Scale s = scale();
         const int labelW = std::max(axis.horizontalAdvance(formatted(s.high)), axis.horizontalAdvance(formatted(s.low)));
-        const QRect plot = area.adjusted(labelW + 10, axis.height() + 4, -4, -(axis.height() + m_axisLineWidth + 4));
+        // The value axis's title stands above its numbers, the items' title under their names.
+        const int over = m_valueTitle.isEmpty() ? 0 : axis.height() + 2;
+        const int under = m_itemTitle.isEmpty() ? 0 : axis.height() + 2;
+        const QRect plot = area.adjusted(labelW + 10, axis.height() + 4 + over, -4,
+                                         -(axis.height() + m_axisLineWidth + 4 + under));
+        QFont titleFont = fontOf(m_axisFontSize, true);
+        titleFont.setItalic(true);
+        p.setFont(titleFont);
+        p.setPen(m_axisFontColor);
+        if (over)
+            p.drawText(QRect(area.left(), area.top(), area.width(), axis.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                       m_valueTitle);
+        if (under)
+            p.drawText(QRect(plot.left(), area.bottom() - axis.height() + 1, plot.width(), axis.height()),
+                       Qt::AlignHCenter | Qt::AlignVCenter, m_itemTitle);
         if (m_graphType == Bars)
             drawBars(p, plot);
         else

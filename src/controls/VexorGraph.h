@@ -69,6 +69,11 @@ public:
     int columnsInUse() const { return m_columnsInUse; }
     bool hasNegativeValues() const { return m_negative; }
     int scaleSteps() const { return m_scaleSteps; }
+    // What the items under the bars or points are and what the value axis counts
+    // (bars and lines; empty: none). Clear empties them.
+    void setAxisTitles(const QString &items, const QString &values);
+    QString itemAxisTitle() const { return m_itemTitle; }
+    QString valueAxisTitle() const { return m_valueTitle; }
 
     // 1 bars, 3 lines, 6 pie.
     int graphType() const { return m_graphType; }
@@ -135,6 +140,8 @@ private:
     QStringList m_rowNames;
     QStringList m_columnNames;
     QString m_header;
+    QString m_itemTitle;
+    QString m_valueTitle;
     int m_rowsInUse = 1;
     int m_columnsInUse = 0;
     int m_graphType = 1;
