@@ -119,7 +119,12 @@ private slots:
         QCOMPARE(player.results[0].first, next);
         QCOMPARE(exit, QString(solve ? "up" : "down"));
         // Every guess typed was a number the box takes, and there were twelve at most.
-        const QStringList typed = player.log.filter(QRegularExpression("^19 "));
+        // (the room's own: the corridor after it types under the same room number)
+        const qsizetype from = player.log.indexOf(QStringLiteral("TFGis"));
+        qsizetype to = from + 1;
+        while (to < player.log.size() && player.log[to].startsWith(QLatin1String("19 ")))
+            ++to;
+        const QStringList typed = player.log.mid(from + 1, to - from - 1);
         QVERIFY(!typed.isEmpty() && typed.size() <= 12);
         for (const QString &t : typed)
             QVERIFY2(QRegularExpression("^19 \\d{1,3}$").match(t).hasMatch(), qPrintable(t));

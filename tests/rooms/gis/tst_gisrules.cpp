@@ -118,7 +118,12 @@ private slots:
             while (!rules.over()) {
                 const GisClue clue = rules.nextClue(words);
                 kinds.insert(clue.kind);
-                if (clue.text != QLatin1String("?")) {
+                if (clue.text == QLatin1String("?")) {
+                    // Only where a clue would give X away, or nothing is left to say.
+                    if (clue.kind >= 0 ? clue.value != x : hi - lo > 2)
+                        if (firstFault.isEmpty())
+                            firstFault = QString("seed %1: a needless \"?\"").arg(seed);
+                } else {
                     ReadClue read;
                     if (!readClue(clue.text, words, &read)) {
                         ++unreadable;
