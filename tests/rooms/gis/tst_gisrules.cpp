@@ -160,8 +160,9 @@ private slots:
                                      .arg(seed).arg(rules.lower()).arg(rules.upper()).arg(lo).arg(hi);
             }
             QVERIFY2(rules.guessesMade() <= GisRules::maxGuesses, qPrintable(QString::number(seed)));
+            // Halving needs ten guesses at most, as the help promises.
             if (seed % 3 == 0)
-                QVERIFY2(rules.won(), qPrintable(QString("seed %1: halving lost").arg(seed)));
+                QVERIFY2(rules.won() && rules.guessesMade() <= 10, qPrintable(QString("seed %1: halving lost").arg(seed)));
         }
         QVERIFY2(firstFault.isEmpty(), qPrintable(firstFault));
         QCOMPARE(unreadable, 0);
