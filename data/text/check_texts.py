@@ -212,7 +212,7 @@ for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
 
 # The game rooms: their rules and help blocks as the other rooms', their names in a title label of
 # their own width, and their lines where each screen shows them.
-for _key, _title in (("RTnim", 589), ("RTmast", 500)):
+for _key, _title in (("RTnim", 589), ("RTmast", 500), ("RTgis", 500)):
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [
             (_name, _key, [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
@@ -230,6 +230,13 @@ LIMITS += [
     ("games.txt", "RTmast", [0], "Head", 17, True, 100, {}, "code room caption LnGiss"),
     ("games.txt", "RTmast", [3], "DomCasual BT", 18, True, 112, {}, "code room notice LLast"),
     ("geom.txt", "RTleave", [0, 1, 2], "DomCasual BT", 26, True, 520, {}, "closing line LLeave"),
+    ("games.txt", "RTgis", [0], "DomCasual BT", 20, True, 552, {}, "number room LLeave at the start (556 px)"),
+    ("games.txt", "RTgis", [1], "Head", 14, True, 2 * 74, {}, "number room caption LGiss (two lines of 78 px)"),
+    ("games.txt", "RTgis", [2], "Head", 14, True, 2 * 76, {}, "number room caption LStorlek (two lines of 80 px)"),
+    # a clue is its start, a space and the expression: the longest start with the longest
+    # expression must fit the 396 px clue label; the screen's data test measures the pairs
+    ("games.txt", "RTgis", [3, 4], "Head", 19, True, 115, {}, "number room clue start"),
+    ("games.txt", "RTgis", range(5, 15), "Head", 19, True, 277, {}, "number room clue expression"),
 ]
 
 # The platform maps these Windows families to free fonts with the same metrics; the game's own

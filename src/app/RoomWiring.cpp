@@ -9,6 +9,7 @@
 #include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/vink/Unvink.h"
 #include "rooms/geometry/wind/Unwind.h"
+#include "rooms/number/gis/Ungis.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mag/Unmag.h"
 #include "rooms/number/mast/unMast.h"
@@ -45,6 +46,9 @@ void registerRoomScreens()
     RoomOpeners::set<TilesParams>(RoomScreen::Procen,
                                   [](const QString &, const TilesParams &p) { rooms::OpenProcenRoom(p.tiles); });
     RoomOpeners::set<NoParams>(RoomScreen::KKD, [](const QString &id, const NoParams &) { rooms::OpenKKDRoom(id); });
+    RoomOpeners::set<RangeParams>(RoomScreen::Gis, [](const QString &id, const RangeParams &p) {
+        rooms::OpenGisRoom(id, p.range);
+    });
     RoomOpeners::set<NoParams>(RoomScreen::Area, [](const QString &id, const NoParams &) { rooms::OpenAreaRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Rymd, [](const QString &id, const NoParams &) { rooms::OpenRymdRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Prefix,
