@@ -271,14 +271,14 @@ void TFArea::showQuestion()
     }
 }
 
-void TFArea::placeLabel(Label *label, const AreaLabel &spec)
+void TFArea::placeLabel(Label *label, const AreaLabel &place)
 {
-    label->setCaption(spec.text);
+    label->setCaption(place.text);
     label->adjustSize();
     const QSizeF size = label->size();
     // Far enough along the edge's outer side that no corner of the text reaches the edge.
-    const double reach = 5 + (std::abs(spec.outward.x()) * size.width() + std::abs(spec.outward.y()) * size.height()) / 2;
-    const QPointF centre = QPointF(IBild->pos() + spec.at) + spec.outward * reach;
+    const double reach = 5 + (std::abs(place.outward.x()) * size.width() + std::abs(place.outward.y()) * size.height()) / 2;
+    const QPointF centre = QPointF(IBild->pos() + place.at) + place.outward * reach;
     label->move(int(std::lround(centre.x() - size.width() / 2)), int(std::lround(centre.y() - size.height() / 2)));
 }
 

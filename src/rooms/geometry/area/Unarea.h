@@ -92,7 +92,7 @@ protected:
 
 private:
     void showQuestion();
-    void placeLabel(platform::Label *label, const AreaLabel &spec);
+    void placeLabel(platform::Label *label, const AreaLabel &place);
     void showAnswerLine();
     void showVerdict(bool right);
     void startEnding();
