@@ -94,15 +94,20 @@ class TestFilData : public QObject {
     // Opens the screen as the keys and the side panel do and runs script while it
     // is up; a screen the script leaves open is closed so that a fault fails the
     // test instead of hanging it.
+    // The screen a script runs on; closing it may free it at once.
+    QPointer<TFFil> shown;
+    bool screenClosed() const { return !shown || !shown->isVisible(); }
+
     void withScreen(char mode, const std::function<void(TFFil *)> &script)
     {
-        QTimer::singleShot(0, this, [script] {
+        QTimer::singleShot(0, this, [this, script] {
             TFFil *screen = nullptr;
             for (TFFil *s : platform::Stage::instance().findChildren<TFFil *>())
                 if (s->isVisible())
                     screen = s;
             QVERIFY(screen);
             QPointer<TFFil> guard(screen);
+            shown = screen;
             script(screen);
             if (guard && guard->isVisible())
                 guard->close();
@@ -278,7 +283,7 @@ private slots:
             QCOMPARE(s->messageLines(), expectedMessage("RTsparat"));
             QVERIFY(fixture->soundNames().contains("git"));
             key(Qt::Key_Space);
-            QVERIFY(!s->isVisible());
+            QVERIFY(screenClosed());
         });
         QVERIFY(room->isVisible()); // saving goes on with the room
         QCOMPARE(gs.roomNumber, 10);
@@ -431,7 +436,7 @@ private slots:
             QVERIFY(s->isVisible());
             QCOMPARE(QApplication::focusWidget(), s->ENamn);
             key(Qt::Key_Return); // now Enter in the empty name box closes
-            QVERIFY(!s->isVisible());
+            QVERIFY(screenClosed());
         });
     }
 
@@ -475,7 +480,7 @@ private slots:
             else
                 QCOMPARE(s->messageLines(), expectedMessage("RTfelbytt"));
             key(Qt::Key_Space);
-            QCOMPARE(s->isVisible(), room == 0);
+            QCOMPARE(!screenClosed(), room == 0);
             if (!room)
                 QCOMPARE(QApplication::focusWidget(), s->ERum);
         });
@@ -528,7 +533,7 @@ private slots:
                 QCOMPARE(s->LMBox3->caption(), answer->caption());
                 QTest::mousePress(stageWindow(), Qt::LeftButton, {}, onStage(s->MBox3, QPoint(30, 15)));
                 QTest::mouseRelease(stageWindow(), Qt::LeftButton, {}, onStage(s->MBox3, QPoint(30, 15)));
-                QTRY_VERIFY(!s->isVisible());
+                QTRY_VERIFY(screenClosed());
             });
             QCOMPARE(fixture->screens.calls.contains("end game"), yes);
         }
@@ -551,7 +556,7 @@ private slots:
             QVERIFY(s->playerFetched());
             // A click on the message puts it away, and the screen closes.
             QTest::mouseClick(s->MMess->viewport(), Qt::LeftButton);
-            QVERIFY(!s->isVisible());
+            QVERIFY(screenClosed());
         });
         QCOMPARE(gameState().roomNumber, 9);
     }
