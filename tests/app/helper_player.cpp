@@ -4,8 +4,10 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Stage.h"
+#include "rooms/kit/RoomForm.h"
 #include "core/Solvable.h"
 #include "core/GameState.h"
+#include "core/RoomTable.h"
 #include "core/SettingsFile.h"
 #include "core/SystemSettings.h"
 
@@ -63,13 +65,45 @@ void Player::act(QWidget *front)
         QTest::keyClick(front, Qt::Key_Space);
     } else if (name == QLatin1String("TFResult")) {
         const auto *clock = front->findChild<TLabelEffect *>(QStringLiteral("LClock"));
-        results.append({core::gameState().roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
+        const core::GameState &gs = core::gameState();
+        results.append({gs.roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
+        // Before a room with two doors the screen waits for a door: its key chooses it.
+        const bool doorToChoose = core::RoomTable::hasTwoDoors(gs.roomNumber) && gs.roomVariant != 1 && gs.roomVariant != 2;
         QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Return);
+        QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front,
+                        doorToChoose ? (door == 2 ? Qt::Key_2 : Qt::Key_1) : Qt::Key_Return);
     } else if (other && other(front)) {
     } else if (auto *room = dynamic_cast<core::Solvable *>(front)) {
         playRoom(room, answersOn.value(name, answers));
     }
+}
+
+AfterTheRoom::AfterTheRoom(Player &player)
+{
+    m_look.setInterval(5);
+    connect(&m_look, &QTimer::timeout, this, [&player] {
+        if (player.results.isEmpty())
+            return;
+        player.stop();
+        platform::Form *front = platform::Stage::instance().modalForm();
+        if (front && front->objectName() == QLatin1String("TFRules"))
+            QTest::keyClick(front, Qt::Key_Space); // the next room's rules
+    });
+    m_look.start();
+}
+
+void watchExit(QObject *context, QString *exit)
+{
+    auto *look = new QTimer(context);
+    look->setInterval(1);
+    QObject::connect(look, &QTimer::timeout, context, [look, exit] {
+        if (auto *room = qobject_cast<kit::RoomForm *>(core::gameState().currentScreen.data())) {
+            QObject::connect(room, &platform::Form::closed,
+                             [exit] { *exit = core::gameState().exitDirection.toString(); });
+            look->stop();
+        }
+    });
+    look->start();
 }
 
 bool Player::playRoom(core::Solvable *room, Answers how)

@@ -37,6 +37,8 @@ public:
     QList<QPair<int, QString>> results;
     // A screen the player does not know yet: return true when handled.
     std::function<bool(QWidget *front)> other;
+    // The door the player takes where the result screen asks for one (1 or 2).
+    int door = 1;
 
 private:
     void look();
@@ -47,6 +49,21 @@ private:
     bool m_posted = false;
     QString m_last;
 };
+
+// What comes after the room under test is not played: once the first result screen has
+// been read the player stops, and the next room's rules are put away, so that no screen
+// waits for a pupil and the test goes on.
+class AfterTheRoom : public QObject {
+public:
+    explicit AfterTheRoom(Player &player);
+
+private:
+    QTimer m_look;
+};
+
+// The exit the first room the game opens leaves when it closes, before anything after it
+// can change it. The watch lives as long as context.
+void watchExit(QObject *context, QString *exit);
 
 // The real game on a copy of the built data folder (linked, not copied).
 class GameUnderTest {

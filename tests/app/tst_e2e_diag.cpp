@@ -60,16 +60,6 @@ private slots:
         // The room after the result screen is not played: this test ends at the result.
         player.other = [&player](QWidget *) { return !player.results.isEmpty(); };
         player.start();
-        // Before a room with two doors the result screen waits for a door: the first.
-        QTimer door;
-        connect(&door, &QTimer::timeout, this, [&player] {
-            platform::Form *modal = platform::Stage::instance().modalForm();
-            if (player.results.isEmpty() || !modal || modal->objectName() != QLatin1String("TFResult"))
-                return;
-            QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus && modal->isAncestorOf(focus) ? focus : modal, Qt::Key_1);
-        });
-        door.start(20);
         QTimer watchdog;
         watchdog.setSingleShot(true);
         connect(&watchdog, &QTimer::timeout, this, [&player] {
@@ -81,7 +71,6 @@ private slots:
         QTimer::singleShot(0, this, [&g] { g.game().begin(); });
         QTRY_VERIFY2_WITH_TIMEOUT(!player.results.isEmpty(), qPrintable(player.log.join('|')), 60000);
         player.stop();
-        door.stop();
         watchdog.stop();
         for (platform::Form *f : platform::Stage::instance().findChildren<platform::Form *>())
             if (dynamic_cast<core::Solvable *>(f))

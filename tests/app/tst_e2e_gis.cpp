@@ -14,51 +14,6 @@
 
 using core::gameState;
 
-namespace {
-// What comes after the room is not played: once the first result screen has been read,
-// the player stops; where the next room has two doors the first is taken, and the next
-// room's rules are put away, so that no screen waits for a pupil and the test goes on.
-struct AfterTheRoom : QObject {
-    QTimer look;
-    explicit AfterTheRoom(Player &player)
-    {
-        look.setInterval(5);
-        connect(&look, &QTimer::timeout, this, [&player] {
-            if (player.results.isEmpty())
-                return;
-            player.stop();
-            platform::Form *front = platform::Stage::instance().modalForm();
-            if (front && front->objectName() == QLatin1String("TFRules")) {
-                QTest::keyClick(front, Qt::Key_Space); // the next room's rules
-                return;
-            }
-            if (!front || front->objectName() != QLatin1String("TFResult"))
-                return;
-            const QWidget *doorPicture = front->findChild<QWidget *>(QStringLiteral("Image1"));
-            if (doorPicture && doorPicture->isVisible() && gameState().roomVariant == 0) {
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_1);
-            }
-        });
-        look.start();
-    }
-};
-
-// The exit the room leaves when it closes, before anything after it can change it.
-void watchExit(QObject *context, QString *exit)
-{
-    QTimer *t = new QTimer(context);
-    t->setInterval(1);
-    QObject::connect(t, &QTimer::timeout, context, [t, exit] {
-        if (auto *room = platform::Stage::instance().findChild<platform::Form *>(QStringLiteral("TFGis"))) {
-            QObject::connect(room, &platform::Form::closed, [exit] { *exit = gameState().exitDirection.toString(); });
-            t->stop();
-        }
-    });
-    t->start();
-}
-} // namespace
-
 // The number-guessing room of the real game on the built data, opened by the dispatcher
 // and played by a pupil who halves what is left, or by one who keeps guessing too high.
 // A win leads through the room's corridor to the result screen of room 20.

@@ -64,23 +64,11 @@ private slots:
         QCOMPARE(core::systemSettings().language, language);
         player.start();
         // Room 14, above room 13, has two doors: the result screen asks for one, and the
-        // pupil takes the left.
-        QTimer doors;
-        doors.setInterval(5);
-        connect(&doors, &QTimer::timeout, this, [] {
-            platform::Form *front = platform::Stage::instance().modalForm();
-            QWidget *doorPicture = front ? front->findChild<QWidget *>("Image1") : nullptr;
-            if (front && front->objectName() == "TFResult" && doorPicture && doorPicture->isVisible()) {
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_Left);
-            }
-        });
-        doors.start();
+        // pupil takes the first.
         gameState().roomNumber = room;
         gameState().roomVariant = 1; // as after the intro: the room opens at once
         QTimer::singleShot(0, this, [&g] { g.game().begin(); });
         QTRY_VERIFY2_WITH_TIMEOUT(player.results.size() >= 1, qPrintable(player.log.join('|')), 60000);
-        doors.stop();
         player.stop();
         closeNextRoom();
         QVERIFY2(player.log.contains("TFKKD"), qPrintable(player.log.join('|')));

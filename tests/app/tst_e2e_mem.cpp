@@ -14,37 +14,6 @@
 
 using core::gameState;
 
-namespace {
-// What comes after the room is not played: once the first result screen has been read,
-// the player stops; where the next room has two doors the first is taken, and the next
-// room's rules are put away, so that no screen waits for a pupil and the test goes on.
-struct AfterTheRoom : QObject {
-    QTimer look;
-    explicit AfterTheRoom(Player &player)
-    {
-        look.setInterval(5);
-        connect(&look, &QTimer::timeout, this, [&player] {
-            if (player.results.isEmpty())
-                return;
-            player.stop();
-            platform::Form *front = platform::Stage::instance().modalForm();
-            if (front && front->objectName() == QLatin1String("TFRules")) {
-                QTest::keyClick(front, Qt::Key_Space);
-                return;
-            }
-            if (!front || front->objectName() != QLatin1String("TFResult"))
-                return;
-            const QWidget *doorPicture = front->findChild<QWidget *>(QStringLiteral("Image1"));
-            if (doorPicture && doorPicture->isVisible() && gameState().roomVariant == 0) {
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_1);
-            }
-        });
-        look.start();
-    }
-};
-} // namespace
-
 // The pairs rooms of the real game on the built data, opened by the dispatcher and
 // played by a pupil who remembers the cards, or by one who spends the tries.
 class TestE2eMem : public QObject {

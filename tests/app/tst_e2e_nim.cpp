@@ -13,51 +13,6 @@
 
 using core::gameState;
 
-namespace {
-// What comes after the room is not played: once the first result screen has been read,
-// the player stops; where the next room has two doors the first is taken, and the next
-// room's rules are put away, so that no screen waits for a pupil and the test goes on.
-struct AfterTheRoom : QObject {
-    QTimer look;
-    explicit AfterTheRoom(Player &player)
-    {
-        look.setInterval(5);
-        connect(&look, &QTimer::timeout, this, [&player] {
-            if (player.results.isEmpty())
-                return;
-            player.stop();
-            platform::Form *front = platform::Stage::instance().modalForm();
-            if (front && front->objectName() == QLatin1String("TFRules")) {
-                QTest::keyClick(front, Qt::Key_Space); // the next room's rules
-                return;
-            }
-            if (!front || front->objectName() != QLatin1String("TFResult"))
-                return;
-            const QWidget *doorPicture = front->findChild<QWidget *>(QStringLiteral("Image1"));
-            if (doorPicture && doorPicture->isVisible() && gameState().roomVariant == 0) {
-                QWidget *focus = QApplication::focusWidget();
-                QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front, Qt::Key_1);
-            }
-        });
-        look.start();
-    }
-};
-
-// The exit the room leaves when it closes, before anything after it can change it.
-void watchExit(QObject *context, QString *exit)
-{
-    QTimer *t = new QTimer(context);
-    t->setInterval(1);
-    QObject::connect(t, &QTimer::timeout, context, [t, exit] {
-        if (auto *room = platform::Stage::instance().findChild<platform::Form *>(QStringLiteral("TFNim"))) {
-            QObject::connect(room, &platform::Form::closed, [exit] { *exit = gameState().exitDirection.toString(); });
-            t->stop();
-        }
-    });
-    t->start();
-}
-} // namespace
-
 // The Nim rooms of the real game on the built data, opened by the dispatcher and
 // played by a pupil who plays well or who means to lose.
 class TestE2eNim : public QObject {
@@ -129,15 +84,10 @@ private slots:
         Player player;
         player.start();
         beginAt(g, 8, language);
-        QTRY_VERIFY_WITH_TIMEOUT(platform::Stage::instance().findChild<QWidget *>("TFNim"), 20000);
-        QPointer<platform::Form> nim = platform::Stage::instance().findChild<platform::Form *>("TFNim");
+        QObject watch;
         QString exit; // as the room leaves it, before what follows it
-        bool closed = false;
-        connect(nim, &platform::Form::closed, this, [&] {
-            exit = gameState().exitDirection.toString();
-            closed = true;
-        });
-        QTRY_VERIFY2_WITH_TIMEOUT(closed, qPrintable(player.log.join('|')), 60000);
+        watchExit(&watch, &exit);
+        QTRY_VERIFY2_WITH_TIMEOUT(!exit.isEmpty(), qPrintable(player.log.join('|')), 60000);
         player.stop();
         QCOMPARE(exit, QString("up"));
     }

@@ -70,12 +70,6 @@ private slots:
         QTimer watch;
         watch.setInterval(5);
         connect(&watch, &QTimer::timeout, this, [&] {
-            // Room 22 has two doors: the pupil takes the first.
-            platform::Form *modal = platform::Stage::instance().modalForm();
-            if (modal && modal->objectName() == QLatin1String("TFResult")
-                && core::RoomTable::hasTwoDoors(gameState().roomNumber) && QApplication::focusWidget()
-                && modal->isAncestorOf(QApplication::focusWidget()))
-                QTest::keyClick(QApplication::focusWidget(), Qt::Key_1);
             for (platform::Form *f : platform::Stage::instance().findChildren<platform::Form *>("TFPrefix")) {
                 if (f->property("watched").toBool() || f->isClosing())
                     continue;
