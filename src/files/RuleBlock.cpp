@@ -51,7 +51,7 @@ RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, c
         l->setObjectName(QStringLiteral("Label%1").arg(k + 1));
         // Twelve lines between 112 and 332, in the hand of the name.
         l->setGeometry(125, 112 + 20 * k, k < 4 ? 370 : 392, 26);
-        l->setFontSpec({hand, 21});
+        l->setFontStyle({hand, 21});
         l->setColor(textColor);
         Labels[k] = l;
     }

@@ -30,7 +30,7 @@ TFInfo::TFInfo() : Form(QStringLiteral("TFInfo"))
     setBounds(0, 0, 422, 443);
     setColor(Qt::black);
     setStayOnTop(true);
-    const FontSpec small{QStringLiteral("Arial"), 13};
+    const FontStyle small{QStringLiteral("Arial"), 13};
     buildLayout(this, {
         {"Panel1", Kind::Panel, QRect(0, 0, 422, 115), {}, {}, Qt::white, panelColour, nullptr, Panel1},
         {"LProdName", Kind::Label, QRect(11, 8, 401, 25), {}, {QStringLiteral("Merlin"), 20}, gold, Qt::transparent,

@@ -249,7 +249,7 @@ void TFRep::controlMouseDown()
 void TFRep::redLine(platform::Label *label, int top)
 {
     label->resize(640, 40);
-    label->setFontSpec({hand, 29}); // 22 points
+    label->setFontStyle({hand, 29}); // 22 points
     label->setColor(Qt::red);
     if (top >= 0)
         label->move(label->x(), top);

@@ -166,8 +166,8 @@ TFFil::TFFil(char mode) : Form(QStringLiteral("TFFil")), m_mode(mode)
 void TFFil::buildSavePanel()
 {
     const bool high = gameState().highColour != 0;
-    const FontSpec caption{casual, 16};
-    const FontSpec box{QStringLiteral("Arial"), 16, true};
+    const FontStyle caption{casual, 16};
+    const FontStyle box{QStringLiteral("Arial"), 16, true};
     buildLayout(this, {
         {"PSpara", Kind::Panel, QRect(QPoint(0, 0), saveSize), QString(), {}, Qt::white, Qt::black, nullptr, Into(PSpara)},
         {"LRubSpara", Kind::Custom, QRect(8, 6, 345, 42), QString(), {}, Qt::white, Qt::transparent, "PSpara", Into(LRubSpara)},

@@ -9,7 +9,7 @@
 
 namespace platform {
 
-QFont makeFont(const FontSpec &look)
+QFont makeFont(const FontStyle &look)
 {
     QFont f(look.family);
     f.setPixelSize(std::max(1, look.pixelSize));

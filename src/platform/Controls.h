@@ -13,13 +13,13 @@
 
 namespace platform {
 
-struct FontSpec {
+struct FontStyle {
     QString family = QStringLiteral("Arial");
     int pixelSize = 13;
     bool bold = false;
     bool italic = false;
 };
-QFont makeFont(const FontSpec &look);
+QFont makeFont(const FontStyle &look);
 // A colour given as a Windows colour value (0x00BBGGRR), as the screens' tables write them.
 QColor windowsColor(unsigned bgr);
 
@@ -30,7 +30,7 @@ public:
     explicit Label(QWidget *parent = nullptr);
     void setCaption(const QString &text) { setText(text); }
     QString caption() const { return text(); }
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setColor(const QColor &color);      // text colour
     void setBackground(const QColor &color); // an opaque background
     void setTransparent(bool on);
@@ -42,7 +42,7 @@ class Edit : public QLineEdit {
     Q_OBJECT
 public:
     explicit Edit(QWidget *parent = nullptr);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setColors(const QColor &text, const QColor &background);
     InputEvents *events() { return InputEvents::of(this); }
 };
@@ -54,7 +54,7 @@ public:
     explicit Memo(QWidget *parent = nullptr);
     QStringList lines() const;
     void setLines(const QStringList &lines);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setColors(const QColor &text, const QColor &background);
     InputEvents *events() { return InputEvents::of(this); }
 };
@@ -101,7 +101,7 @@ public:
     void setCaption(const QString &caption);
     QString caption() const { return m_caption; }
     void setCaptionColor(const QColor &color);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setBevel(Bevel outer);
     InputEvents *events() { return InputEvents::of(this); }
 
@@ -119,7 +119,7 @@ class CheckBox : public QCheckBox {
     Q_OBJECT
 public:
     explicit CheckBox(QWidget *parent = nullptr);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setColor(const QColor &color);
     InputEvents *events() { return InputEvents::of(this); }
 };
@@ -128,7 +128,7 @@ class Button : public QPushButton {
     Q_OBJECT
 public:
     explicit Button(QWidget *parent = nullptr);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     InputEvents *events() { return InputEvents::of(this); }
 };
 
@@ -136,7 +136,7 @@ class ListBox : public QListWidget {
     Q_OBJECT
 public:
     explicit ListBox(QWidget *parent = nullptr);
-    void setFontSpec(const FontSpec &look) { setFont(makeFont(look)); }
+    void setFontStyle(const FontStyle &look) { setFont(makeFont(look)); }
     void setColors(const QColor &text, const QColor &background);
     InputEvents *events() { return InputEvents::of(this); }
 };

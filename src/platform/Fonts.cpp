@@ -164,7 +164,7 @@ QFont font(const QString &family, int pixelSize, bool bold)
         return true;
     }();
     Q_UNUSED(mapped);
-    FontSpec look;
+    FontStyle look;
     look.family = family;
     look.pixelSize = pixelSize;
     look.bold = bold;

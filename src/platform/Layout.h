@@ -90,7 +90,7 @@ struct ControlSpec {
     Kind kind;
     QRect place;
     QString text = QString();
-    FontSpec font = FontSpec();
+    FontStyle font = FontStyle();
     QColor color = Qt::white;             // text colour
     QColor background = Qt::transparent;  // transparent: none
     const char *parent = nullptr;         // the name of a panel it sits on

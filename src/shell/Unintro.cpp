@@ -104,7 +104,7 @@ TFIntro::TFIntro() : Form(QStringLiteral("TFIntro"))
 {
     setBounds(0, 0, 640, 480);
     setColor(Qt::black);
-    const FontSpec lineFont{QStringLiteral("Times New Roman"), 21, true};
+    const FontStyle lineFont{QStringLiteral("Times New Roman"), 21, true};
     buildLayout(this, {
         {"IScroll", Kind::Image, QRect(scrollLeft, scrollTop, 379, 835)},
         {"Label1", Kind::Label, QRect(20, 382, 600, 28), QString(), lineFont, lineColour},

@@ -206,9 +206,9 @@ void TFStart::showTitles()
     const int at = core::gameState().textCursor;
     const QString title = usual.textLine(at);
     if (core::systemSettings().language == QLatin1String("fre")) {
-        const FontSpec small{QStringLiteral("Merlin"), 23};
-        LTitelBack->setFontSpec(small);
-        LTitel->setFontSpec(small);
+        const FontStyle small{QStringLiteral("Merlin"), 23};
+        LTitelBack->setFontStyle(small);
+        LTitel->setFontStyle(small);
     }
     LTitelBack->setCaption(title);
     LTitel->setCaption(title);
@@ -226,11 +226,11 @@ void TFStart::fitCaptions()
     // captions get smaller until a clear gap parts them.
     const int between = LFastCaption->geometry().center().x() - LStoryCaption->geometry().center().x();
     for (int size = captionSize; size >= minCaptionSize; --size) {
-        const FontSpec look{QStringLiteral("Merlin"), size};
+        const FontStyle look{QStringLiteral("Merlin"), size};
         const QFontMetrics m(makeFont(look));
         const int halves = (m.horizontalAdvance(LStoryCaption->caption()) + m.horizontalAdvance(LFastCaption->caption()) + 1) / 2;
-        LStoryCaption->setFontSpec(look);
-        LFastCaption->setFontSpec(look);
+        LStoryCaption->setFontStyle(look);
+        LFastCaption->setFontStyle(look);
         if (between - halves >= captionGap)
             return;
     }

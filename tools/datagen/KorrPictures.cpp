@@ -1074,7 +1074,7 @@ QImage goldenMaskStrip(const QImage &mask)
 
 namespace {
 
-QList<PictureSpec> korrPictures()
+QList<PictureRecipe> korrPictures()
 {
     const QSize corridor(W * F, H);
     return {

@@ -39,26 +39,26 @@ void writeBmp(const QImage &image, const QSize &expected, const QString &path)
 }
 
 namespace {
-QList<QList<PictureSpec> (*)()> &groups()
+QList<QList<PictureRecipe> (*)()> &groups()
 {
-    static QList<QList<PictureSpec> (*)()> g;
+    static QList<QList<PictureRecipe> (*)()> g;
     return g;
 }
 } // namespace
 
-PictureGroup::PictureGroup(QList<PictureSpec> (*make)()) { groups().append(make); }
+PictureGroup::PictureGroup(QList<PictureRecipe> (*make)()) { groups().append(make); }
 
-QList<PictureSpec> PictureGroup::registered()
+QList<PictureRecipe> PictureGroup::registered()
 {
-    QList<PictureSpec> all;
+    QList<PictureRecipe> all;
     for (auto make : groups())
         all += make();
     return all;
 }
 
-QList<PictureSpec> allPictures(const Captions &captions)
+QList<PictureRecipe> allPictures(const Captions &captions)
 {
-    QList<PictureSpec> all = pyramidPictures();
+    QList<PictureRecipe> all = pyramidPictures();
     all += shellPictures();
     all += storyPictures(captions);
     all += roomPictures();
@@ -75,7 +75,7 @@ void addPictureJobs(Builder &builder, const QString &dataDir, const Captions &ca
         motifs += f.toUtf8() + hashBytes(readFile(motifDir.filePath(f)));
     const QByteArray common = "picture 1\n" + hashBytes(readFile(QCoreApplication::applicationFilePath())) + '\n'
         + fontsHash() + '\n' + captions.hash() + '\n' + hashBytes(motifs);
-    for (const PictureSpec &look : allPictures(captions)) {
+    for (const PictureRecipe &look : allPictures(captions)) {
         Job job;
         job.output = QStringLiteral("pic/%1.bmp").arg(look.name);
         job.recipe = common + '\n' + look.name.toUtf8();

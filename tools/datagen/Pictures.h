@@ -13,7 +13,7 @@ class Captions;
 
 // One picture of pic/: its name (a language's pictures lie in a sub-folder,
 // "dan/logo"), the size the screens show it at and the code that draws it.
-struct PictureSpec {
+struct PictureRecipe {
     QString name;
     QSize size;
     std::function<QImage()> draw;
@@ -30,20 +30,20 @@ void writeBmp(const QImage &image, const QSize &expected, const QString &path);
 QImage goldenMaskStrip(const QImage &mask);
 
 // The pictures of each group of screens.
-QList<PictureSpec> pyramidPictures();
-QList<PictureSpec> shellPictures();
-QList<PictureSpec> storyPictures(const Captions &captions);
-QList<PictureSpec> roomPictures();
+QList<PictureRecipe> pyramidPictures();
+QList<PictureRecipe> shellPictures();
+QList<PictureRecipe> storyPictures(const Captions &captions);
+QList<PictureRecipe> roomPictures();
 
 // A group of pictures drawn by a file of its own (a room kind's, under rooms/). The file
 // registers it once: static const PictureGroup nimGroup(&nimPictures);
 class PictureGroup {
 public:
-    explicit PictureGroup(QList<PictureSpec> (*make)());
-    static QList<PictureSpec> registered();
+    explicit PictureGroup(QList<PictureRecipe> (*make)());
+    static QList<PictureRecipe> registered();
 };
 
-QList<PictureSpec> allPictures(const Captions &captions);
+QList<PictureRecipe> allPictures(const Captions &captions);
 // The data folder's pictures; the recipe of each holds the builder's own code,
 // the fonts, the captions and the motifs.
 void addPictureJobs(Builder &builder, const QString &dataDir, const Captions &captions);

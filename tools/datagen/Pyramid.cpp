@@ -263,10 +263,10 @@ QImage pyramidPicture(PyramidView view, const PyramidStyle &style)
     return img;
 }
 
-QList<PictureSpec> pyramidPictures()
+QList<PictureRecipe> pyramidPictures()
 {
     auto look = [](const QString &name, PyramidView view, PyramidStyle style) {
-        return PictureSpec{name, {640, 480}, [view, style] { return pyramidPicture(view, style); }};
+        return PictureRecipe{name, {640, 480}, [view, style] { return pyramidPicture(view, style); }};
     };
     PyramidStyle map;
     map.border = true;

@@ -249,7 +249,7 @@ QImage floorStones()
     return img;
 }
 
-QList<PictureSpec> reportPictures()
+QList<PictureRecipe> reportPictures()
 {
     return {
         {QStringLiteral("zar306"), {frameW * frames, frameH}, scrollStrip},

@@ -239,7 +239,7 @@ QImage nightRelief()
 
 } // namespace
 
-QList<PictureSpec> roomPictures()
+QList<PictureRecipe> roomPictures()
 {
     return {
         {QStringLiteral("zar402"), {640, 480}, headChamber},

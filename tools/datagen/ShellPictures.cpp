@@ -334,9 +334,9 @@ QImage danishBadge()
 
 } // namespace
 
-QList<PictureSpec> shellPictures()
+QList<PictureRecipe> shellPictures()
 {
-    QList<PictureSpec> list{
+    QList<PictureRecipe> list{
         {QStringLiteral("zar405"), {78, 28}, plaque},
         {QStringLiteral("butUp1"), {78, 27}, [] { return highlight(false); }},
         {QStringLiteral("butUp2"), {78, 27}, [] { return highlight(true); }},

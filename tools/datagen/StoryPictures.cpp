@@ -763,10 +763,10 @@ QImage goldenMask()
 
 } // namespace
 
-QList<PictureSpec> storyPictures(const Captions &captions)
+QList<PictureRecipe> storyPictures(const Captions &captions)
 {
     const QSize screen(640, 480);
-    QList<PictureSpec> list{
+    QList<PictureRecipe> list{
         {QStringLiteral("zar112"), screen, desertNight},
         {QStringLiteral("zar115"), screen, pyramidEntrance},
         {QStringLiteral("zar111"), screen, nileScene},

@@ -640,9 +640,9 @@ QImage openedPassage()
     return img;
 }
 
-QList<PictureSpec> areaPictures()
+QList<PictureRecipe> areaPictures()
 {
-    QList<PictureSpec> list = {
+    QList<PictureRecipe> list = {
         {QStringLiteral("zar301"), {tabletW, tabletH}, rectangleTablet},
         {QStringLiteral("zar302"), {tabletW, tabletH}, triangleTablet},
         {QStringLiteral("zar303"), {tabletW, tabletH}, circleTablet},

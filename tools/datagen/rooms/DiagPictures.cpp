@@ -443,7 +443,7 @@ QImage nilometerScene()
     return img;
 }
 
-QList<PictureSpec> diagPictures()
+QList<PictureRecipe> diagPictures()
 {
     return {
         {QStringLiteral("zardiag"), {640, 480}, diagramChamber},

@@ -154,7 +154,7 @@ QImage numberChamber()
     return img;
 }
 
-QList<PictureSpec> gisPictures()
+QList<PictureRecipe> gisPictures()
 {
     return {
         {QStringLiteral("zar304"), {640, 480}, numberChamber},

@@ -167,7 +167,7 @@ QImage verdictTile(bool right)
     return img;
 }
 
-QList<PictureSpec> kkdPictures()
+QList<PictureRecipe> kkdPictures()
 {
     return {
         {QStringLiteral("zar514b"), {640, 480}, coordinateChamber},

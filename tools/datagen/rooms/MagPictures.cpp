@@ -140,7 +140,7 @@ QImage magicChamber()
     return img;
 }
 
-QList<PictureSpec> magPictures()
+QList<PictureRecipe> magPictures()
 {
     return {
         {QStringLiteral("zar403"), {640, 480}, magicChamber},

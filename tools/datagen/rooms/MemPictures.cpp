@@ -221,7 +221,7 @@ QImage memChamber()
     return img;
 }
 
-QList<PictureSpec> memPictures()
+QList<PictureRecipe> memPictures()
 {
     return {
         {QStringLiteral("zar410"), {cardW, cardH}, cardBack},

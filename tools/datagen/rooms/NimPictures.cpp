@@ -193,7 +193,7 @@ QImage nimChamber()
     return img;
 }
 
-QList<PictureSpec> nimPictures()
+QList<PictureRecipe> nimPictures()
 {
     return {{QStringLiteral("zar420"), {640, 480}, nimChamber}};
 }

@@ -163,7 +163,7 @@ QImage fireworkStrip(QSize frameSize, int frames, const QColor &inner, const QCo
 const int prefixFrames = 10;
 const int sequenceFrames = 12;
 
-QList<PictureSpec> prefixPictures()
+QList<PictureRecipe> prefixPictures()
 {
     const QSize small(75, 110);
     const QSize large(128, 128);

@@ -262,7 +262,7 @@ QImage passage()
     return img;
 }
 
-QList<PictureSpec> procenPictures()
+QList<PictureRecipe> procenPictures()
 {
     return {
         {QStringLiteral("zar505b"), {640, 480}, percentChamber},

@@ -691,9 +691,9 @@ QImage goldVerdict(bool right)
     return img;
 }
 
-QList<PictureSpec> rymdPictures()
+QList<PictureRecipe> rymdPictures()
 {
-    QList<PictureSpec> out{
+    QList<PictureRecipe> out{
         {QStringLiteral("rymdwall"), {640, 480}, chamber},
         {QStringLiteral("zar300"), boxSize, sheet},
         {QStringLiteral("zar200"), cubePictureSize, cubePuzzlePicture},

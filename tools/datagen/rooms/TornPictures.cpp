@@ -222,9 +222,9 @@ QImage legendPicture()
     return img;
 }
 
-QList<PictureSpec> tornPictures()
+QList<PictureRecipe> tornPictures()
 {
-    QList<PictureSpec> specs;
+    QList<PictureRecipe> recipes;
     for (unsigned set = 0; set < (1u << maxDiscs); ++set) {
         QString name = QStringLiteral("t_");
         for (int d = 1; d <= maxDiscs; ++d)
@@ -232,12 +232,12 @@ QList<PictureSpec> tornPictures()
                 name += QString::number(d);
         if (set == 0)
             name += QLatin1Char('0');
-        specs.append({name, {look::towerWidth, look::towerHeight}, [set] { return towerPicture(set); }});
+        recipes.append({name, {look::towerWidth, look::towerHeight}, [set] { return towerPicture(set); }});
     }
     for (int d = 1; d <= maxDiscs; ++d)
-        specs.append({QStringLiteral("r_%1").arg(d), {look::ringWidth, look::ringHeight}, [d] { return ringPicture(d); }});
-    specs.append({QStringLiteral("zar214"), {216, 153}, legendPicture});
-    return specs;
+        recipes.append({QStringLiteral("r_%1").arg(d), {look::ringWidth, look::ringHeight}, [d] { return ringPicture(d); }});
+    recipes.append({QStringLiteral("zar214"), {216, 153}, legendPicture});
+    return recipes;
 }
 
 const PictureGroup tornGroup(&tornPictures);

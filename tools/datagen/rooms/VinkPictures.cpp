@@ -194,7 +194,7 @@ QImage angleVerdict(bool right)
     return img;
 }
 
-QList<PictureSpec> vinkPictures()
+QList<PictureRecipe> vinkPictures()
 {
     const QSize verdict(verdictSize, verdictSize);
     return {

@@ -1183,7 +1183,7 @@ QList<VideoSpec> windFilms()
 
 const VideoGroup windFilmGroup(&windFilms);
 
-QList<PictureSpec> windPictures()
+QList<PictureRecipe> windPictures()
 {
     const QSize verdict(rooms::wind::verdictSize, rooms::wind::verdictSize);
     return {

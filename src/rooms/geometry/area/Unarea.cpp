@@ -24,11 +24,11 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec roomFont{casual, 20, true};
-const FontSpec questionFont{casual, 20, true};
-const FontSpec labelFont{casual, 21, true};
-const FontSpec answerFont{casual, 24, true};
-const FontSpec endFont{casual, 24, true};
+const FontStyle roomFont{casual, 20, true};
+const FontStyle questionFont{casual, 20, true};
+const FontStyle labelFont{casual, 21, true};
+const FontStyle answerFont{casual, 24, true};
+const FontStyle endFont{casual, 24, true};
 const QColor red(255, 0, 0);
 const QColor silver(192, 192, 192);
 const QColor rightColour(64, 200, 64);

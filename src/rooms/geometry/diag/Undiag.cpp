@@ -18,9 +18,9 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec factFont{casual, 17, false};
-const FontSpec answerFont{casual, 22, true};
-const FontSpec hintFont{casual, 17, false};
+const FontStyle factFont{casual, 17, false};
+const FontStyle answerFont{casual, 22, true};
+const FontStyle hintFont{casual, 17, false};
 const QColor red(255, 0, 0);
 const QColor silver(192, 192, 192);
 const QColor grey(150, 150, 150);

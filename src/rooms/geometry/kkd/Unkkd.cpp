@@ -18,7 +18,7 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec questionFont{casual, 21, true};
+const FontStyle questionFont{casual, 21, true};
 const QColor grey(192, 192, 192);
 const QColor red(255, 0, 0);
 

@@ -19,10 +19,10 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec questionFont{casual, 21, false};
-const FontSpec displayFont{casual, 40, true};
-const FontSpec answerFont{casual, 22, true};
-const FontSpec hintFont{casual, 17, false};
+const FontStyle questionFont{casual, 21, false};
+const FontStyle displayFont{casual, 40, true};
+const FontStyle answerFont{casual, 22, true};
+const FontStyle hintFont{casual, 17, false};
 const QColor grey(176, 176, 176);
 const QColor red(255, 0, 0);
 const QColor displayRed(150, 20, 16); // on the papyrus the display stands on

@@ -86,7 +86,7 @@ TFRymd::TFRymd(RymdRoom room) : RoomForm(QStringLiteral("TFRymd")), m_rules(room
 {
     setCaption(QStringLiteral("GEOMETRIRUMMET"));
     const QColor none = Qt::transparent;
-    const FontSpec questFont{casual, 21, true};
+    const FontStyle questFont{casual, 21, true};
     buildLayout(this, {
         {"IBack", Kind::Image, QRect(0, 0, 640, 480), QString(), {}, Qt::white, none, nullptr, IBack},
         {"LRumsNamn", Kind::Label, QRect(66, 10, 500, 31), QStringLiteral("GEOMETRIRUMMET"), {merlin, 27, true}, red,

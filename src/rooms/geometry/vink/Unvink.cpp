@@ -19,11 +19,11 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec questionFont{casual, 22, false};
-const FontSpec answerFont{casual, 24, true};
-const FontSpec hintFont{casual, 17, false};
-const FontSpec trueSizeFont{casual, 26, true};
-const FontSpec captionFont{casual, 16, true};
+const FontStyle questionFont{casual, 22, false};
+const FontStyle answerFont{casual, 24, true};
+const FontStyle hintFont{casual, 17, false};
+const FontStyle trueSizeFont{casual, 26, true};
+const FontStyle captionFont{casual, 16, true};
 const QColor silver(192, 192, 192);
 const QColor grey(150, 150, 150);
 const QColor red(255, 0, 0);

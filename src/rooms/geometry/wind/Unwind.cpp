@@ -20,9 +20,9 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec questionFont{casual, 21, false};
-const FontSpec answerFont{casual, 22, true};
-const FontSpec hintFont{casual, 17, false};
+const FontStyle questionFont{casual, 21, false};
+const FontStyle answerFont{casual, 22, true};
+const FontStyle hintFont{casual, 17, false};
 const QColor silver(192, 192, 192);
 const QColor maroon(128, 0, 0);
 const QColor red(255, 0, 0);

@@ -19,10 +19,10 @@ namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString head = QStringLiteral("Head");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec roomFont{casual, 27, true};
-const FontSpec questionFont{head, 23, true};
+const FontStyle roomFont{casual, 27, true};
+const FontStyle questionFont{head, 23, true};
 // A little smaller than the room's font, so that a four-digit answer fits its box whole.
-const FontSpec boxFont{casual, 24, true};
+const FontStyle boxFont{casual, 24, true};
 const QColor maroon(128, 0, 0);
 const QColor silver(192, 192, 192);
 const QColor green(0, 128, 0);

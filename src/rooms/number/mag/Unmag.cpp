@@ -16,9 +16,9 @@ using core::gameState;
 namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec digitFont{casual, 46, true};
-const FontSpec poolFont{casual, 32, true};
-const FontSpec infoFont{casual, 21, false};
+const FontStyle digitFont{casual, 46, true};
+const FontStyle poolFont{casual, 32, true};
+const FontStyle infoFont{casual, 21, false};
 const QColor red(255, 0, 0);
 const QColor gold(248, 220, 128);
 const QColor sand(236, 216, 166);

@@ -21,9 +21,9 @@ namespace {
 const QString casual = QStringLiteral("DomCasual BT");
 const QString head = QStringLiteral("Head");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec numberFont{head, 22, true};
+const FontStyle numberFont{head, 22, true};
 // The headings are two short lines each over narrow columns: the narrow face.
-const FontSpec captionFont{head, 17, true};
+const FontStyle captionFont{head, 17, true};
 const QColor ink(40, 26, 16);
 const QColor silver(192, 192, 192);
 const QColor fullInk(0, 110, 40);   // digits in the right place

@@ -21,8 +21,8 @@ namespace {
 
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec cardFont{casual, 23, true};
-const FontSpec captionFont{casual, 21, true};
+const FontStyle cardFont{casual, 23, true};
+const FontStyle captionFont{casual, 21, true};
 const QColor ink(40, 26, 16);        // the card's text, written on papyrus
 const QColor gold(248, 220, 128);    // the tries on the dark floor band
 const QColor red(255, 0, 0);

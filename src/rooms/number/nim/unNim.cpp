@@ -19,9 +19,9 @@ namespace {
 
 const QString casual = QStringLiteral("DomCasual BT");
 const QString merlin = QStringLiteral("Merlin");
-const FontSpec lineFont{casual, 22, true};
-const FontSpec inputFont{casual, 27, true};
-const FontSpec endFont{casual, 28, true};
+const FontStyle lineFont{casual, 22, true};
+const FontStyle inputFont{casual, 27, true};
+const FontStyle endFont{casual, 28, true};
 const QColor lapisStone(0, 64, 128);
 const QColor ink(250, 232, 184);      // the prompts: light papyrus on the dark floor
 const QColor typed(120, 210, 230);    // what the pupil typed: turquoise

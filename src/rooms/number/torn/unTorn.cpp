@@ -71,8 +71,8 @@ constexpr int glideIntervalMs = 15;
 TFTorn::TFTorn(int discs, bool tableMode) : RoomForm(QStringLiteral("TFTorn")), m_rules(discs), m_tableMode(tableMode)
 {
     setCaption(QStringLiteral("Testa Tower i Hanoi"));
-    const FontSpec caption{casual, 24};
-    const FontSpec number{casual, 27, true};
+    const FontStyle caption{casual, 24};
+    const FontStyle number{casual, 27, true};
     buildLayout(this, {
         {"Image1", Kind::Image, QRect(9, 56, 216, 153), QString(), {}, Qt::white, Qt::transparent, nullptr, Image1},
         // The pegs stand on three steps rising to the right: the tower climbs to the third.
