@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/geometry/diag/DiagRules.h"
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 
 #include <QPixmap>
@@ -77,7 +78,7 @@ private:
     DiagRules m_rules;
     DiagQuestion m_current;
     bool m_busy = true;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
     QPixmap m_rightPicture;
     QPixmap m_wrongPicture;
 

@@ -40,18 +40,6 @@ const QPoint finaleCentres[6] = {{175, 150}, {320, 115}, {465, 150}, {175, 270},
 
 const QRect answerPlace(150, 442, 240, 32);
 
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key
-// of their own: they never count as the key that asks for the next question.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
-
 // What an answer is written with: letters of any of the languages, digits, the decimal
 // signs, the fraction stroke and a space between two words.
 bool answerCharacter(QChar c)
@@ -206,38 +194,22 @@ void TFPrefix::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    // Alt alone stands for a space, once it is let go without another key: Alt with a
-    // letter is a command of the game.
-    m_altAlone = key == vk::Menu;
     // The answer is typed, not pasted, and stays in the box.
     if ((shift & Shift::Ctrl) || key == vk::Insert || key == vk::Tab || key == vk::Up || key == vk::Down) {
         key = 0;
+        m_answerKeys.down(key, ESvar); // still a key between Alt's press and release
         return;
     }
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFPrefix::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key != vk::Menu || !m_altAlone)
+    // Alt let go alone types a space between the words of an answer.
+    if (!m_answerKeys.altAlone(key))
         return;
-    m_altAlone = false;
     if (finished() || m_busy || ESvar->text().size() >= ESvar->maxLength())
         return;
     ESvar->insert(QStringLiteral(" "));
@@ -313,7 +285,7 @@ void TFPrefix::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFPrefix> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || commandKey(key, shift))
+    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     poseQuestion();

@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/geometry/prefix/PrefixRules.h"
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 
 #include <QPointer>
@@ -71,7 +72,7 @@ private:
     QString m_fireworkPicture;
     QString m_display; // the display line of the question, as the block gives it
     bool m_busy = true;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
 
     platform::Image *IBack = nullptr; // the chamber wall behind everything
     platform::Label *LRumsnamn = nullptr;

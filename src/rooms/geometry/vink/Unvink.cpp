@@ -43,17 +43,6 @@ constexpr int questionLine = 0;
 constexpr int trueSizeLine = 1;
 constexpr int pressKeyLine = 2;
 
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key of
-// their own: they never count as the key that asks for the next angle.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
 } // namespace
 
 TFVink::TFVink(int maxAngle) : RoomForm(QStringLiteral("TFVink")), m_rules(maxAngle)
@@ -215,33 +204,15 @@ void TFVink::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    // Alt alone stands for Enter, once it is let go without another key: Alt with a
-    // letter is a command of the game and must not hand in the answer.
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFVink::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key != vk::Menu || !m_altAlone)
+    if (!m_answerKeys.altAlone(key))
         return;
-    m_altAlone = false;
     if (!finished())
         answer();
 }
@@ -294,7 +265,7 @@ void TFVink::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFVink> self(this);
     core::usual().globalKey(key, shift);
-    if (!self || finished() || commandKey(key, shift))
+    if (!self || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();

@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/geometry/vink/VinkRules.h"
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 
 #include <QPointer>
@@ -71,7 +72,7 @@ private:
 
     VinkRules m_rules;
     bool m_newAngle = true;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
     int m_cursor = 0; // the line after the key of the room's block in geom.txt
 
     platform::Image *IBack = nullptr;

@@ -36,17 +36,6 @@ const QColor goldDark(150, 108, 30);
 const QRect answerPlace(122, 446, 244, 30);
 const QRect messagePlace(116, 446, 440, 30);
 
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key
-// of their own: they never count as the key that asks for the next question.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
 } // namespace
 
 TFWind::TFWind(WindRoom room) : RoomForm(QStringLiteral("TFWind")), m_rules(room)
@@ -216,33 +205,15 @@ void TFWind::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    // Alt alone stands for Enter, once it is let go without another key: Alt with a
-    // letter is a command of the game and must not hand in the answer.
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFWind::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key != vk::Menu || !m_altAlone)
+    if (!m_answerKeys.altAlone(key))
         return;
-    m_altAlone = false;
     if (!finished() && !m_busy)
         answer();
 }
@@ -289,7 +260,7 @@ void TFWind::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFWind> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || commandKey(key, shift))
+    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();

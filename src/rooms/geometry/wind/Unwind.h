@@ -1,5 +1,6 @@
 #pragma once
 #include "rooms/geometry/wind/WindRules.h"
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 
 #include <array>
@@ -77,7 +78,7 @@ private:
 
     WindRules m_rules;
     bool m_busy = false;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
 
     platform::Image *IBack = nullptr; // the chamber wall behind everything
     platform::Label *LRumsNamn = nullptr;
