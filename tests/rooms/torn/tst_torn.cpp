@@ -51,6 +51,20 @@ class TestTorn : public QObject {
         room = TFTorn::Rum(QStringLiteral("RTtorn"), discs, tableMode);
         return room;
     }
+    // Table mode: the panel shown, a row written and handed in.
+    platform::Label *tableLabel(const char *name) const { return room->findChild<platform::Label *>(name); }
+    void showTable()
+    {
+        QTest::mouseClick(room->findChild<QWidget *>("BTabell"), Qt::LeftButton);
+        QTRY_VERIFY(room->tableShown());
+    }
+    void write(int row, const QString &text)
+    {
+        QCOMPARE(focus(), static_cast<QWidget *>(room->tableCell(row)));
+        QTest::keyClicks(focus(), text);
+        key(Qt::Key_Return);
+    }
+
     TLabelEffect *label(const char *name) const { return room->findChild<TLabelEffect *>(name); }
     QString quest() const { return label("LQuest")->caption(); }
     QColor questColour() const { return label("LQuest")->fontColor(); }
@@ -117,7 +131,9 @@ private slots:
         QImage legend(216, 153, QImage::Format_RGB32);
         legend.fill(QColor(200, 180, 120));
         legend.save(data.path() + "pic/zar214.bmp");
+        legend.scaled(408, 420).save(data.path() + "pic/zartabell.bmp");
         data.writeFile("sound/dupp.wav", "RIFF");
+        data.writeFile("sound/next.wav", "RIFF");
         data.writeFile("sound/drupp.wav", "RIFF");
         QStringList games{"RTtorn"};
         for (int k = 0; k < 15; ++k)
@@ -506,6 +522,61 @@ private slots:
         QTest::keyClicks(bricks, "2");
         QCOMPARE(room->rules().discs(), 2);
         QCOMPARE(quest(), QString("line 0"));
+    }
+
+    void tableIsWrittenRowByRow()
+    {
+        open(3, 1);
+        QVERIFY(room->findChild<QWidget *>("BTabell")->isVisible());
+        QVERIFY(!room->tableShown());
+        showTable();
+        QVERIFY(!room->findChild<QWidget *>("EBricks")->isVisible());
+        QCOMPARE(tableLabel("LMinsta")->caption(), QString("line 4"));
+        QCOMPARE(tableLabel("LTabDrag")->caption(), QString("line 9"));
+        write(0, "1.-"); // only digits in a cell
+        QCOMPARE(room->tableCell(0)->text(), QString("1"));
+        QCOMPARE(room->tableMark(0)->caption(), QString("ok"));
+        // A wrong row is marked, emptied and written again; every wrong try is a fault.
+        write(1, "4");
+        QCOMPARE(room->tableMark(1)->caption(), QString("-"));
+        QCOMPARE(room->tableCell(1)->text(), QString());
+        QCOMPARE(tableLabel("LnFel")->caption(), QString("1"));
+        QTest::keyClicks(focus(), "3");
+        // Leaving a row for another judges it too.
+        QTest::mouseClick(room->tableCell(2), Qt::LeftButton);
+        QCOMPARE(room->tableMark(1)->caption(), QString("ok"));
+        QCOMPARE(room->table().faults(), 1);
+        // The table lies over the tower: the pegs rest.
+        press(1);
+        QVERIFY(!room->rules().lifted());
+        QTest::mouseClick(room->findChild<QWidget *>("BTorn"), Qt::LeftButton);
+        QVERIFY(!room->tableShown());
+        QVERIFY(room->findChild<QWidget *>("EBricks")->isVisible());
+        QCOMPARE(focus()->objectName(), QString("EFing"));
+        // Back at the table the pupil goes on in the first row not yet right.
+        showTable();
+        for (int row = 2; row < TornTable::rowCount; ++row)
+            write(row, QString::number(TornTable::expected(row)));
+        QCOMPARE(quest(), QString("line 13"));
+        QCOMPARE(gameState().correctCount, qint16(10));
+        QCOMPARE(gameState().exitDirection.toString(), QString("up"));
+        QTRY_VERIFY(!room);
+    }
+
+    void tableEndsAtTheThirdFault()
+    {
+        open(4, 1);
+        showTable();
+        write(0, "2");
+        write(0, "3");
+        QVERIFY(room);
+        write(0, "0");
+        QCOMPARE(quest(), QString("line 14"));
+        QCOMPARE(tableLabel("LResult")->caption(), QString("line 14"));
+        // The tower room is not failed by its table.
+        QCOMPARE(gameState().exitDirection.toString(), QString("up"));
+        QVERIFY(room->tableCell(1)->isReadOnly());
+        QTRY_VERIFY(!room);
     }
 };
 

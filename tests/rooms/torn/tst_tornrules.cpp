@@ -271,7 +271,7 @@ private slots:
         for (int row = 0; row < TornTable::rowCount; ++row) {
             QVERIFY(!won.allRight());
             won.judge(row, QString::number((1 << (row + 1)) - 1), "J");
-            // A judged row is not judged again, whatever the cell says now.
+            // A right row is done, whatever the cell says now.
             won.judge(row, "0", "J");
         }
         QVERIFY(won.allRight());
@@ -279,13 +279,16 @@ private slots:
 
         TornTable lost;
         lost.judge(0, "2", "J");
-        lost.judge(0, "1", "J"); // judged already: stays wrong
         QCOMPARE(lost.mark(0), TornTable::Mark::Wrong);
+        // An emptied wrong row waits for the next try; the try may put it right.
+        QCOMPARE(lost.judge(0, "", "J"), TornTable::Mark::Wrong);
+        QCOMPARE(lost.faults(), 1);
+        QCOMPARE(lost.judge(0, "1", "J"), TornTable::Mark::Right);
         lost.judge(1, "4", "J");
         QVERIFY(!lost.tooManyFaults());
-        lost.judge(2, "9", "J");
+        lost.judge(1, "5", "J"); // a second wrong try in the same row is a fault of its own
         QVERIFY(lost.tooManyFaults());
-        QCOMPARE(lost.right(), 0);
+        QCOMPARE(lost.right(), 1);
     }
 };
 

@@ -222,6 +222,29 @@ QImage legendPicture()
     return img;
 }
 
+// The sheet under the table of the fewest moves (408 x 420, shown with a fade): papyrus
+// in the painted frame, a small tower of golden discs in each top corner. The middle is
+// left plain, where the grid and its captions stand.
+QImage tablePicture()
+{
+    const int w = 408;
+    const int h = 420;
+    QImage img = blankImage(w, h);
+    drawPapyrus(img, QRect(8, 8, w - 16, h - 16), 2143);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    drawBorder(p, QRectF(0, 0, w, h), 8);
+    drawNeedleStack(p, QPointF(34, 50), 36, 4, 22, 3.2);
+    drawNeedleStack(p, QPointF(w - 34, 50), 36, 4, 22, 3.2);
+    // the floor the little towers stand on
+    p.setPen(QPen(pal::stone, 1.2));
+    p.drawLine(QPointF(16, 50), QPointF(54, 50));
+    p.drawLine(QPointF(w - 54, 50), QPointF(w - 16, 50));
+    p.end();
+    addGrain(img, QRect(8, 8, w - 16, h - 16), 3, 2144);
+    return img;
+}
+
 QList<PictureRecipe> tornPictures()
 {
     QList<PictureRecipe> recipes;
@@ -237,6 +260,7 @@ QList<PictureRecipe> tornPictures()
     for (int d = 1; d <= maxDiscs; ++d)
         recipes.append({QStringLiteral("r_%1").arg(d), {look::ringWidth, look::ringHeight}, [d] { return ringPicture(d); }});
     recipes.append({QStringLiteral("zar214"), {216, 153}, legendPicture});
+    recipes.append({QStringLiteral("zartabell"), {408, 420}, tablePicture});
     return recipes;
 }
 

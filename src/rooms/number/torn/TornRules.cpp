@@ -131,11 +131,11 @@ QString TornRules::ringPicture(int disc) { return QStringLiteral("r_") + QString
 
 TornTable::Mark TornTable::judge(int row, const QString &cell, const QString &masterAnswer)
 {
-    if (row < 0 || row >= rowCount || m_marks[std::size_t(row)] != Mark::None)
+    if (row < 0 || row >= rowCount || m_marks[std::size_t(row)] == Mark::Right)
         return mark(row);
     const QString typed = cell.trimmed();
     if (typed.isEmpty())
-        return Mark::None;
+        return mark(row);
     bool number = false;
     const int value = typed.toInt(&number);
     const bool master = !masterAnswer.isEmpty() && typed.compare(masterAnswer, Qt::CaseInsensitive) == 0;

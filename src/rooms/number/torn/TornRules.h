@@ -90,16 +90,17 @@ private:
     int m_destination = 0;
 };
 
-// The table of the fewest moves, rows 0..9 for 1..10 discs: each row is judged once,
-// right when its cell holds 2^(row+1) - 1 (or the master answer). Ten right ends the
-// table won, the third wrong one ends it lost.
+// The table of the fewest moves, rows 0..9 for 1..10 discs: a row is right when its
+// cell holds 2^(row+1) - 1 (or the master answer). A right row is done; a wrong one
+// counts a fault and may be written again, so that the table always ends: ten right
+// end it won, the third fault ends it lost.
 class TornTable {
 public:
     static constexpr int rowCount = 10;
     static constexpr int faultLimit = 3;
     enum class Mark { None, Right, Wrong };
 
-    // Judges row r (0..9) unless it is judged already or its cell is empty; returns
+    // Judges row r (0..9) unless it is right already or its cell is empty; returns
     // the mark the row has afterwards.
     Mark judge(int row, const QString &cell, const QString &masterAnswer);
     Mark mark(int row) const;

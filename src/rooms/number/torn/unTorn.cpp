@@ -155,6 +155,7 @@ TFTorn::TFTorn(int discs, bool tableMode) : RoomForm(QStringLiteral("TFTorn")), 
     connect(EBricks->events(), &InputEvents::keyUp, this, &TFTorn::EBricksKeyUp);
     // Installed after the box's own input handling, so it sees the keys first.
     EFing->installEventFilter(this);
+    buildTable();
 }
 
 bool TFTorn::eventFilter(QObject *watched, QEvent *event)
@@ -179,7 +180,7 @@ void TFTorn::setUp()
         Image1->show();
     }
     effectLook(LRumsNamn, red, effects);
-    for (TLabelEffect *l : {LDragSkylt, LLowest, LnBricks})
+    for (TLabelEffect *l : {LDragSkylt, LLowest, LnBricks, LVisaTab})
         effectLook(l, gold, effects);
     for (TLabelEffect *l : {LDrag, LnLowest})
         effectLook(l, sand, effects);
@@ -200,6 +201,7 @@ void TFTorn::setUp()
     // colon apart.
     const bool french = core::systemSettings().language == QLatin1String("fre");
     LnBricks->setCaption(m_lines[7] + QLatin1Char(' ') + m_lines[8] + (french ? QStringLiteral(" :") : QStringLiteral(":")));
+    placeTableTexts();
     reset();
     EFing->setFocus();
     setFocusProxy(EFing);
@@ -330,7 +332,8 @@ void TFTorn::EFingKeyDown(int &key, ShiftState shift)
 
 void TFTorn::aktiv(int p)
 {
-    if (finished() || m_complete)
+    // The table lies over the pegs while it shows.
+    if (finished() || m_complete || tableShown())
         return;
     settleRing();
     if (!m_rules.lifted()) {
@@ -505,8 +508,13 @@ void TFTorn::EBricksKeyUp(int &key, ShiftState shift)
 
 QList<core::PlayStep> TFTorn::nextSteps(core::Aim aim)
 {
-    Q_UNUSED(aim); // the tower cannot be failed: the player builds it either way
-    if (finished() || m_complete || !isVisible())
+    // The tower cannot be failed: the player builds it whatever the aim; only the table can go wrong.
+    if (finished() || !isVisible())
+        return {};
+    // In table mode the towers are practice: the player goes to the table.
+    if (m_tableMode)
+        return gliding() ? QList<core::PlayStep>{} : tableSteps(aim);
+    if (m_complete)
         return {};
     const std::optional<TornMove> next = m_rules.nextMove();
     const auto press = [this](int p) { return core::PlayStep::click(peg(p), peg(p)->rect().center()); };

@@ -10,10 +10,14 @@
 #include <functional>
 
 class TLabelEffect;
+class THemisphereButton;
+class TMediaBox;
 
 namespace platform {
 class Edit;
 class Image;
+class Label;
+class Panel;
 class Timer;
 } // namespace platform
 
@@ -54,6 +58,17 @@ public:
     void aktiv(int p);
     void leave();
 
+    // Table mode: a panel where the pupil writes the fewest moves for 1 to 10 discs.
+    void BTabellMouseUp();
+    void BTornMouseUp();
+    void StringGrid1KeyDown(int row, int &key, platform::ShiftState shift);
+    void StringGrid1SelectCell(int row);
+    const TornTable &table() const { return m_table; }
+    bool tableShown() const;
+    // The answer cell of a table row (0..9) and the mark beside it ("ok", "-" or empty).
+    platform::Edit *tableCell(int row) const { return m_cells[std::size_t(row)]; }
+    platform::Label *tableMark(int row) const { return m_marks[std::size_t(row)]; }
+
     // Set-up and reset of the entry.
     void setUp();
     void reset();
@@ -80,6 +95,11 @@ private:
     void glide(QList<QPoint> path, std::function<void()> arrived);
     void glideStep();
     void settleRing();
+    void buildTable();
+    void placeTableTexts();
+    void judgeRow(int row);
+    void tableOver(const QString &line);
+    QList<core::PlayStep> tableSteps(core::Aim aim);
 
     TornRules m_rules;
     bool m_tableMode;
@@ -106,6 +126,26 @@ private:
     TLabelEffect *LnBricks = nullptr;
     platform::Edit *EFing = nullptr;
     platform::Edit *EBricks = nullptr;
+
+    TornTable m_table;
+    int m_row = -1; // the table row being written in
+    TLabelEffect *LVisaTab = nullptr;
+    THemisphereButton *BTabell = nullptr;
+    platform::Panel *PTabell = nullptr;
+    TMediaBox *MBox = nullptr;
+    platform::Label *LMinsta = nullptr;
+    platform::Label *Lantal1 = nullptr;
+    platform::Label *LTabBrick = nullptr;
+    platform::Label *LAntal2 = nullptr;
+    platform::Label *LTabDrag = nullptr;
+    platform::Label *LAntalFel = nullptr;
+    platform::Label *LnFel = nullptr;
+    platform::Label *LResult = nullptr;
+    platform::Label *LTestaTorn = nullptr;
+    THemisphereButton *BTorn = nullptr;
+    std::array<platform::Edit *, TornTable::rowCount> m_discCells{};
+    std::array<platform::Edit *, TornTable::rowCount> m_cells{};
+    std::array<platform::Label *, TornTable::rowCount> m_marks{};
 };
 
 } // namespace rooms
