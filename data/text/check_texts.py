@@ -239,6 +239,19 @@ LIMITS += [
     ("games.txt", "RTgis", range(5, 15), "Head", 19, True, 277, {}, "number room clue expression"),
 ]
 
+# The cipher room: its rules and help blocks, its title over the picture and the caption
+# before the count of tries left.
+for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+    LIMITS += [
+        (_name, "RTchiffer", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+        (_name, "RTchiffer", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTchiffer", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+    ]
+LIMITS += [
+    ("rules.txt", "RTchiffer", [0], "Merlin", 32, True, 396, {}, "cipher room title LRumsNamn (400 px)"),
+    ("geom.txt", "RTchiffer", [0], "Times New Roman", 24, False, 258, {}, "cipher room caption LTrials (262 px, before the count)"),
+]
+
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
 SYSTEM_FONTS = {

@@ -9,6 +9,7 @@
 #include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/vink/Unvink.h"
 #include "rooms/geometry/wind/Unwind.h"
+#include "rooms/number/chiff/Unchiff.h"
 #include "rooms/number/gis/Ungis.h"
 #include "rooms/number/head/unHead.h"
 #include "rooms/number/mag/Unmag.h"
@@ -54,6 +55,9 @@ void registerRoomScreens()
     RoomOpeners::set<NoParams>(RoomScreen::Prefix,
                                [](const QString &id, const NoParams &) { rooms::OpenPrefixRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Diag, [](const QString &id, const NoParams &) { rooms::OpenDiagRoom(id); });
+    RoomOpeners::set<LevelParams>(RoomScreen::Chiff, [](const QString &id, const LevelParams &p) {
+        rooms::TFChiff::Rum(id, p.level);
+    });
 }
 
 } // namespace app

@@ -13,6 +13,9 @@ const QSet<QString> lowerCaseStored{QStringLiteral("4te"), QString::fromUtf8("4�
 
 // Corridor answers longer than the four characters a typed answer is cut to: stored as
 // the design has them, never matched. A new one is a mistake the test points out.
+// Entries a language lacks on purpose: the cipher room's French tables hold seven words.
+const QSet<QString> absentOnPurpose{QStringLiteral("515 8 fre"), QStringLiteral("516 8 fre")};
+
 const QSet<QString> overLongCorridorAnswers{
     QStringLiteral("612 fre DOUZE"), QStringLiteral("615 eng FOURTH"), QString::fromUtf8("615 isl FJÓRIR"),
     QString::fromUtf8("615 isl FJÓRAR"), QString::fromUtf8("615 isl FJÖGUR")};
@@ -39,6 +42,10 @@ private slots:
         for (const auto &e : entries) {
             for (const QString &lang : AnswerWords::languages()) {
                 const QStringList words = AnswerWords::answers(lang, e.first, e.second);
+                if (absentOnPurpose.contains(QStringLiteral("%1 %2 %3").arg(e.first).arg(e.second).arg(lang))) {
+                    QVERIFY(words.isEmpty());
+                    continue;
+                }
                 QVERIFY2(!words.isEmpty() && !words.first().isEmpty(),
                          qPrintable(QStringLiteral("%1 %2 %3 has no answer").arg(e.first).arg(e.second).arg(lang)));
                 QVERIFY(words.size() <= AnswerWords::maxAnswers);
