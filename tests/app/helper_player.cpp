@@ -117,7 +117,15 @@ bool Player::playRoom(core::Solvable *room, Answers how)
         switch (step.kind) {
         case core::PlayStep::Kind::Type:
             log << QStringLiteral("%1 %2").arg(core::gameState().roomNumber).arg(step.text);
-            QTest::keyClicks(step.target, step.text);
+            for (QChar c : step.text) {
+                if (!step.target)
+                    break;
+                if (c.unicode() < 0x80)
+                    QTest::keyClick(step.target, c.toLatin1());
+                else // a letter beyond ASCII (å, ð, í ...): its own key, typing it
+                    QTest::sendKeyEvent(QTest::Click, step.target, Qt::Key(c.toUpper().unicode()), QString(c),
+                                        Qt::NoModifier);
+            }
             break;
         case core::PlayStep::Kind::Key:
             QTest::keyClick(step.target, Qt::Key(step.key), step.modifiers);
