@@ -136,11 +136,20 @@ private slots:
         QCOMPARE(text("LnTrials"), QString::number(2 * word.size() + 1));
         QCOMPARE(focus(), static_cast<QWidget *>(room->answerBox()));
         QCOMPARE(fixture.soundNames(), QStringList{QStringLiteral("eng/chiff%1").arg(level)});
-        // Every line fits its label.
-        for (const char *name : {"LChiff", "LChar", "LRumsNamn"}) {
-            auto *l = room->findChild<platform::Label *>(name);
-            QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->text().trimmed()) <= l->width(), name);
-        }
+    }
+
+    // The longest lines fit: nine three-digit numbers on the unrolled scroll, nine
+    // placeholders in the panel.
+    void longestWordFits()
+    {
+        core::systemSettings().language = QStringLiteral("isl");
+        open(2, u("MÍNARETTA"));
+        auto *numbers = room->findChild<platform::Label *>("LChiff");
+        const int width = QFontMetrics(numbers->font()).horizontalAdvance(numbers->text().trimmed());
+        QVERIFY2(width <= 488, qPrintable(QString::number(width)));
+        QVERIFY(numbers->font().pixelSize() >= 22);
+        auto *letters = room->findChild<platform::Label *>("LChar");
+        QVERIFY(QFontMetrics(letters->font()).horizontalAdvance(letters->text().trimmed()) <= letters->width());
     }
 
     // Letters found and missed through real keys; only letters are guesses.

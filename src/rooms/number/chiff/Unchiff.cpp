@@ -31,6 +31,8 @@ constexpr int charColour = 4764897;
 constexpr int hitStep = 13056;
 constexpr int triesColour = 3832391;
 const QColor endRed(255, 0, 0);
+// The numbers stand on the unrolled part of the picture's scroll (x 114 to 618).
+constexpr int numbersWidth = 488;
 
 // Letters a pupil who wants to lose tries, the rare ones first.
 const QString rareLetters = QStringLiteral("QXZJWVKYFBHPCDMGUTSNRLOIAE");
@@ -103,7 +105,7 @@ void TFChiff::setUp()
     core::TFUsual &usual = core::usual();
     beginRoom();
     LRumsNamn->setCaption(gs.roomTitle);
-    fitLine(LRumsNamn, titleFont.pixelSize);
+    fitLine(LRumsNamn, titleFont.pixelSize, LRumsNamn->width() - 6);
     FX1->loadPicture(usual.picturePath(QStringLiteral("zar116")));
     if (usual.loadText(QStringLiteral("Geom.txt"), gs.ruleTextId.toString()))
         LTrials->setCaption(usual.textLine(gs.textCursor));
@@ -132,22 +134,22 @@ void TFChiff::poseWord(const QString &word)
 void TFChiff::showTask()
 {
     LChiff->setCaption(ChiffRules::numbersText(m_rules.word(), m_level));
-    fitLine(LChiff, numbersFont.pixelSize);
+    fitLine(LChiff, numbersFont.pixelSize, numbersWidth);
     LChar->setCaption(m_rules.placeholders());
-    fitLine(LChar, charFont.pixelSize);
+    fitLine(LChar, charFont.pixelSize, LChar->width() - 6);
     LChar->setColor(colourNumber(charColour));
     LnTrials->setCaption(QString::number(m_rules.triesLeft()));
     for (Label *l : {LChiff, LChar, LTrials, LnTrials})
         l->show();
 }
 
-// A long word at level 2 writes three digits per letter: the line shrinks to fit its label
-// rather than lose its ends.
-void TFChiff::fitLine(Label *label, int pixels)
+// A long word at level 2 writes three digits per letter: the line shrinks to fit rather than
+// lose its ends or run onto the scroll's rolled ends.
+void TFChiff::fitLine(Label *label, int pixels, int width)
 {
     QFont f = label->font();
     f.setPixelSize(pixels);
-    while (f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(label->caption().trimmed()) > label->width() - 6)
+    while (f.pixelSize() > 12 && QFontMetrics(f).horizontalAdvance(label->caption().trimmed()) > width)
         f.setPixelSize(f.pixelSize() - 1);
     label->setFont(f);
 }

@@ -52,7 +52,7 @@ private:
     void guess(QChar typed);
     void endGame();
     void speakHint();
-    void fitLine(platform::Label *label, int pixels);
+    void fitLine(platform::Label *label, int pixels, int width);
 
     ChiffRules m_rules;
     int m_level = 1;
