@@ -121,6 +121,12 @@ void AppScreens::startClock()
         core::ScreenDirectory::startClock();
 }
 
+void AppScreens::setClockShown(bool shown)
+{
+    if (clock)
+        clock->setVisible(shown);
+}
+
 void AppScreens::startMummy() { shell::TFFinal::mummyScene(); }
 
 void AppScreens::endGame() { shell::TFFinal::farewell(); }

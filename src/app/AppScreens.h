@@ -55,6 +55,7 @@ public:
     void startHourglass() override;
     void stopHourglass() override;
     void startClock() override;
+    void setClockShown(bool shown) override;
     void startMummy() override;
     void endProgram() override;
     void endGame() override;

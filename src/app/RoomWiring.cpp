@@ -15,6 +15,7 @@
 #include "rooms/number/mag/Unmag.h"
 #include "rooms/number/mast/unMast.h"
 #include "rooms/number/mem/UnMem.h"
+#include "rooms/number/minnas/Unminnas.h"
 #include "rooms/number/nim/unNim.h"
 #include "rooms/number/torn/unTorn.h"
 
@@ -58,6 +59,8 @@ void registerRoomScreens()
     RoomOpeners::set<LevelParams>(RoomScreen::Chiff, [](const QString &id, const LevelParams &p) {
         rooms::TFChiff::Rum(id, p.level);
     });
+    RoomOpeners::set<NoParams>(RoomScreen::Minnas,
+                               [](const QString &id, const NoParams &) { rooms::OpenMinnasRoom(id); });
 }
 
 } // namespace app

@@ -17,8 +17,16 @@ void TClock::setSecArrow(bool on) { m_secArrow = on; update(); }
 void TClock::setDifHour(int hours) { m_difHour = hours; update(); }
 void TClock::setDifMinute(int minutes) { m_difMinute = minutes; update(); }
 
+void TClock::setStoppedAt(const QTime &time)
+{
+    m_stoppedAt = time;
+    update();
+}
+
 QTime TClock::shownTime() const
 {
+    if (m_stoppedAt.isValid())
+        return m_stoppedAt;
     const QDateTime now = platform::TimeSource::fromDays(platform::TimeSource::instance().now());
     return now.addSecs(qint64(m_difHour) * 3600 + qint64(m_difMinute) * 60).time();
 }

@@ -25,6 +25,11 @@ public:
     int difMinute() const { return m_difMinute; }
     void setDifMinute(int minutes);
 
+    // A clock that has stopped shows this time (the offsets play no part) until it is
+    // given a null time and runs again.
+    QTime stoppedAt() const { return m_stoppedAt; }
+    void setStoppedAt(const QTime &time);
+
     // The time the hands show now.
     QTime shownTime() const;
 
@@ -43,4 +48,5 @@ private:
     bool m_secArrow = true;
     int m_difHour = 0;
     int m_difMinute = 0;
+    QTime m_stoppedAt;
 };

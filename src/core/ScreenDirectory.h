@@ -44,6 +44,10 @@ public:
     // The room-number panel's two labels.
     virtual void setRoomNumberCaption(const QString &caption) { (void)caption; }
 
+    // The clock panel out of sight and back (a room that times the pupil hides the play
+    // time, which would give the seconds away).
+    virtual void setClockShown(bool shown) { (void)shown; }
+
     // The clock panel's hourglass.
     virtual void startHourglass() {}
     virtual void stopHourglass() {}

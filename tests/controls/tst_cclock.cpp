@@ -15,6 +15,7 @@ private slots:
     void handAngles_data();
     void handAngles();
     void offsetsShiftTheTime();
+    void stoppedClockKeepsItsTime();
     void drawsTheTimeAndItsSecondHand();
     void repaintsEverySecond();
 };
@@ -57,6 +58,23 @@ void TestClock::offsetsShiftTheTime()
     c.setDifHour(2);
     c.setDifMinute(-30);
     const QTime expected = platform::TimeSource::fromDays(platform::TimeSource::instance().now()).time().addSecs(90 * 60);
+    QVERIFY(std::abs(expected.secsTo(c.shownTime())) <= 2);
+}
+
+void TestClock::stoppedClockKeepsItsTime()
+{
+    TClock c;
+    c.resize(120, 120);
+    c.setDifHour(5);
+    c.setStoppedAt(QTime(1, 48));
+    QCOMPARE(c.shownTime(), QTime(1, 48));
+    const QImage stopped = helper::render(&c);
+    platform::TimeSource::instance().advance(2 * 3600 * 1000);
+    QCOMPARE(c.shownTime(), QTime(1, 48));
+    QCOMPARE(helper::render(&c), stopped);
+    // Given a null time it runs again, with its offsets.
+    c.setStoppedAt(QTime());
+    const QTime expected = platform::TimeSource::fromDays(platform::TimeSource::instance().now()).time().addSecs(5 * 3600);
     QVERIFY(std::abs(expected.secsTo(c.shownTime())) <= 2);
 }
 
