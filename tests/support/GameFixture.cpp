@@ -58,6 +58,7 @@ void RecordingScreens::startClock()
 
 void RecordingScreens::setRoomNumberCaption(const QString &caption) { record(QStringLiteral("room number ") + caption); }
 void RecordingScreens::startHourglass() { record(QStringLiteral("hourglass start")); }
+void RecordingScreens::setClockShown(bool shown) { record(shown ? QStringLiteral("clock shown") : QStringLiteral("clock hidden")); }
 void RecordingScreens::stopHourglass() { record(QStringLiteral("hourglass stop")); }
 void RecordingScreens::setSidePanelMedia(int state) { record(QStringLiteral("media %1").arg(state)); }
 void RecordingScreens::stepSidePanelHighlight() { record(QStringLiteral("highlight step")); }

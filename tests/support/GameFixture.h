@@ -40,6 +40,7 @@ public:
     void startClock() override;
     void setRoomNumberCaption(const QString &caption) override;
     void startHourglass() override;
+    void setClockShown(bool shown) override;
     void stopHourglass() override;
     void setSidePanelMedia(int state) override;
     bool sidePanelShown() const override { return sidePanelIsShown; }

@@ -80,7 +80,7 @@ TFMinnas::TFMinnas(MinnasRoom room) : RoomForm(QStringLiteral("TFMinnas")), m_ru
         {"Panel", Kind::Panel, QRect(19, 56, markSize, markSize), QString(), {}, Qt::white, Qt::black, nullptr,
          m_panel, Rows{6, 0, 60}},
         {"MB1", Kind::Custom, QRect(17, 414, 56, 56), QString(), {}, Qt::white, none, nullptr, MB1},
-        {"PKlockan", Kind::Panel, QRect(clockPlace, QSize(272, 272)), QString(), {}, Qt::white, Qt::black, nullptr,
+        {"PKlockan", Kind::Panel, QRect(clockPlace, QSize(272, 272)), QString(), {}, Qt::white, none, nullptr,
          PKlockan},
         {"Klockan", Kind::Custom, QRect(0, 0, 272, 272), QString(), {}, Qt::white, none, "PKlockan", Klockan},
         {"B1", Kind::Custom, QRect(186, 96, 120, 120), QString(), {casual, 22, true}, Qt::white, none, nullptr, B1},
@@ -89,11 +89,11 @@ TFMinnas::TFMinnas(MinnasRoom room) : RoomForm(QStringLiteral("TFMinnas")), m_ru
         {"LForsok", Kind::Label, QRect(6, 6, 298, 34), QString(), triesFont, sand, none, "PForsok", LForsok},
         {"LStopTid", Kind::Label, QRect(6, 44, 298, 44), QString(), stopTimeFont, gold, none, "PForsok", LStopTid},
         {"LTal", Kind::Label, QRect(0, 0, 110, 70), QString(), numberFont, gold, none, nullptr, m_tal, Rows{3, 0, 0}},
-        {"LQuest2", Kind::Label, QRect(93, 361, 380, 28), QString(), questionFont, sand, none, nullptr, LQuest2},
-        {"LQuest", Kind::Label, QRect(93, 391, 380, 28), QString(), questionFont, sand, none, nullptr, LQuest},
-        {"LSvar", Kind::Label, QRect(482, 388, 86, 32), QString(), answerFont, sand, none, nullptr, LSvar},
-        {"ESvar", Kind::Custom, QRect(482, 388, 86, 32), QString(), answerFont, sand, none, nullptr, ESvar},
-        {"EReturn", Kind::Edit, QRect(93, 430, 380, 26), QString(), hintFont, grey, Qt::black, nullptr, EReturn},
+        {"LQuest2", Kind::Label, QRect(93, 361, 470, 28), QString(), questionFont, sand, none, nullptr, LQuest2},
+        {"LQuest", Kind::Label, QRect(93, 391, 470, 28), QString(), questionFont, sand, none, nullptr, LQuest},
+        {"LSvar", Kind::Label, QRect(93, 426, 100, 34), QString(), answerFont, sand, none, nullptr, LSvar},
+        {"ESvar", Kind::Custom, QRect(93, 426, 100, 34), QString(), answerFont, sand, none, nullptr, ESvar},
+        {"EReturn", Kind::Edit, QRect(205, 431, 360, 26), QString(), hintFont, grey, Qt::black, nullptr, EReturn},
     });
     LRumsNamn->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     for (Label *l : m_tal) {
@@ -130,7 +130,9 @@ TFMinnas::TFMinnas(MinnasRoom room) : RoomForm(QStringLiteral("TFMinnas")), m_ru
         m_panel[i]->hide();
     }
 
+    // Only the round dial shows: the night sky stays round it.
     PKlockan->setBevel(Bevel::None);
+    PKlockan->setColor(Qt::transparent);
     Klockan->setClkFaceColor(dialFace);
     Klockan->setClkArrowColor(dialInk);
     Klockan->setSecArrow(true);
