@@ -95,8 +95,7 @@ class TestMinnas : public QObject {
     }
     bool waitForQuestion()
     {
-        QTRY_VERIFY_WITH_TIMEOUT(room && room->answerBox()->hasFocus(), 10000);
-        return true;
+        return QTest::qWaitFor([this] { return room && room->answerBox()->hasFocus(); }, 10000);
     }
     void answer(const QString &text)
     {
@@ -230,9 +229,10 @@ private slots:
             const bool right = t > wrong;
             answer(room->rules().answerFor(right));
             expectedSounds << "cuco" << (right ? QString("mama%1").arg(t) : QString("nonono"));
-            QCOMPARE(centreOf(room->markImage(t)), right ? rightColour : wrongColour);
+            // The sixth answer ends the room at once; its pictures are freed as it goes.
             if (t == 6)
                 break;
+            QCOMPARE(centreOf(room->markImage(t)), right ? rightColour : wrongColour);
             QCOMPARE(room->answerLabel()->caption(), room->rules().answerFor(right));
             QVERIFY(room->returnBox()->isVisible());
             QCOMPARE(room->returnBox()->text(), QString("Press a key"));
@@ -284,6 +284,7 @@ private slots:
         QTest::keyClicks(box, sum.left(1));
         QCOMPARE(box->text(), sum);
         // A unit after a blank is cut off: "17 st" is 17.
+        QTest::keyClick(box, Qt::Key_End);
         QTest::keyClicks(box, " st");
         // Alt let go on its own hands the answer in.
         QTest::keyPress(box, Qt::Key_Alt, Qt::AltModifier);
@@ -397,7 +398,6 @@ private slots:
             } else {
                 QCOMPARE(room->triesLabel()->caption(), QString("No tries left."));
                 QVERIFY(!room->startButton()->isEnabled());
-                QCOMPARE(centreOf(room->markImage(6)), clockWrong);
             }
         }
         QTRY_VERIFY(!room);

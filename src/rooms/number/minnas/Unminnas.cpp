@@ -9,6 +9,7 @@
 #include "core/Unusual.h"
 #include "platform/Layout.h"
 #include "platform/Time.h"
+#include "rooms/kit/AnswerKeys.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,18 +53,6 @@ constexpr int triesLine = 8;
 constexpr int watchLostLine = 9;
 constexpr int watchWonLine = 10;
 constexpr int clockHintLine = 11;
-
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key of
-// their own: they never count as the key that asks for the next task.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
 
 bool gone(const QPointer<TFMinnas> &self) { return !self || self->isClosing(); }
 } // namespace
@@ -335,33 +324,15 @@ void TFMinnas::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    // Alt alone stands for Enter, once it is let go without another key: Alt with a
-    // letter is a command of the game and must not hand in the answer.
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFMinnas::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key != vk::Menu || !m_altAlone)
+    if (!m_answerKeys.altAlone(key))
         return;
-    m_altAlone = false;
     if (!finished())
         answer();
 }
@@ -422,7 +393,7 @@ void TFMinnas::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFMinnas> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || commandKey(key, shift))
+    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();
@@ -438,7 +409,7 @@ void TFMinnas::FormKeyDown(int &key, ShiftState shift)
         return;
     QPointer<TFMinnas> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || commandKey(key, shift))
+    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     // The stopwatch's buttons answer Space and Enter as well as the mouse.
     if (m_rules.room() == MinnasRoom::Clock && m_rules.task() == MinnasRules::stopwatchTask

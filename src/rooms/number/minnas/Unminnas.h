@@ -1,4 +1,5 @@
 #pragma once
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 #include "rooms/number/minnas/MinnasRules.h"
 
@@ -99,7 +100,7 @@ private:
 
     MinnasRules m_rules;
     bool m_flashing = false;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
     bool m_watchRunning = false;
     bool m_clockHidden = false;
     qint64 m_watchStart = 0;
