@@ -259,6 +259,23 @@ LIMITS += [
     ("geom.txt", "RTchiffer", [0], "Times New Roman", 24, False, 258, {}, "cipher room caption LTrials (262 px, before the count)"),
 ]
 
+# The units room and its lottery: the title, the rules and help blocks, the lottery's lines in
+# their labels (LMess1..LMess5), the invitation in its two-line panel.
+for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+    LIMITS += [
+        (_name, "RTenhet1", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+        (_name, "RTenhet1", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTenhet1", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+    ]
+LIMITS += [
+    ("rules.txt", "RTenhet1", [0], "Merlin", 27, True, 500, {"fre": 15}, "units room title LRumsnamn"),
+    ("geom.txt", "RTlott", [2, 3, 4, 5, 6, 7, 8, 10, 11], "Times New Roman", 27, False, 500, {}, "lottery line LMess1, LMess2, LMess4, LMess5 (520 and 504 px)"),
+    ("geom.txt", "RTlott", [1], "Times New Roman", 27, False, 500, {}, "lottery line LMess4 without a ticket"),
+    ("geom.txt", "RTlott", [0], "Times New Roman", 29, False, 510, {}, "lottery line LMess3 without a ticket (520 px)"),
+    ("geom.txt", "RTlott", [9], "Times New Roman", 27, False, 440, {}, "lottery LMess4 before the drawn number (504 px)"),
+    ("geom.txt", "RTlott", [12], "DomCasual BT", 24, True, 2 * 250, {}, "lottery invitation LDoLott (two lines of 262 px)"),
+]
+
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
 SYSTEM_FONTS = {

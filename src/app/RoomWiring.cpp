@@ -17,6 +17,7 @@
 #include "rooms/number/mem/UnMem.h"
 #include "rooms/number/minnas/Unminnas.h"
 #include "rooms/number/nim/unNim.h"
+#include "rooms/number/term/UnTerm.h"
 #include "rooms/number/torn/unTorn.h"
 
 namespace app {
@@ -55,6 +56,9 @@ void registerRoomScreens()
     RoomOpeners::set<NoParams>(RoomScreen::Rymd, [](const QString &id, const NoParams &) { rooms::OpenRymdRoom(id); });
     RoomOpeners::set<NoParams>(RoomScreen::Prefix,
                                [](const QString &id, const NoParams &) { rooms::OpenPrefixRoom(id); });
+    RoomOpeners::set<LevelParams>(RoomScreen::Term, [](const QString &id, const LevelParams &p) {
+        rooms::OpenTermRoom(id, p.level);
+    });
     RoomOpeners::set<NoParams>(RoomScreen::Diag, [](const QString &id, const NoParams &) { rooms::OpenDiagRoom(id); });
     RoomOpeners::set<LevelParams>(RoomScreen::Chiff, [](const QString &id, const LevelParams &p) {
         rooms::TFChiff::Rum(id, p.level);
