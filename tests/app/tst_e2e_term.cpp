@@ -85,12 +85,14 @@ private slots:
         QCOMPARE(shownTitle, title);
         // Ten conversions typed, then the lottery, then back to the dispatcher.
         const QStringList typed = player.log.filter(QRegularExpression("^51 "));
-        QCOMPARE(typed.size(), solve ? 11 : 10); // the chance is typed only with tickets
+        // The chance is typed only with tickets; the corridor's answer may follow.
+        if (solve)
+            QCOMPARE(typed.indexOf("51 100%"), 10);
+        else
+            QCOMPARE(typed.size(), 10);
         const int room = player.log.indexOf("TFTerm");
         const int lottery = player.log.indexOf("TFLott");
         QVERIFY2(room >= 0 && lottery > room, qPrintable(player.log.join('|')));
-        if (solve)
-            QVERIFY2(typed.last() == "51 100%", qPrintable(typed.last()));
         QVERIFY2(lotteryLines.contains(lotteryLine), qPrintable(lotteryLines.join('|')));
         QCOMPARE(player.log.contains("TFKorr"), solve);
     }
