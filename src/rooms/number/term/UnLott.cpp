@@ -33,16 +33,6 @@ enum Line {
 // The longest chance a pupil types: "100 %".
 constexpr int chanceLength = 5;
 
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
-
 bool gone(const QPointer<TFLott> &self) { return !self || self->isClosing(); }
 } // namespace
 
@@ -191,33 +181,15 @@ void TFLott::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFLott::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key == vk::Menu && m_altAlone) {
-        m_altAlone = false;
-        if (!finished() && !m_answered)
-            answer();
-    }
+    if (m_answerKeys.altAlone(key) && !finished() && !m_answered)
+        answer();
 }
 
 void TFLott::answer()
@@ -320,7 +292,7 @@ void TFLott::EReturKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFLott> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || commandKey(key, shift))
+    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ERetur->setEnabled(false);

@@ -1,4 +1,5 @@
 #pragma once
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 #include "rooms/number/term/LottRules.h"
 
@@ -67,7 +68,7 @@ private:
     bool m_started = false;
     bool m_buttonEnabled = false;
     bool m_answered = false;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
 
     platform::Image *ILotteri = nullptr;
     platform::Image *IRam = nullptr;

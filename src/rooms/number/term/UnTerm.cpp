@@ -31,18 +31,6 @@ const QColor gold(248, 220, 128);
 // The line of the lottery's block in geom.txt that invites the pupil to it.
 constexpr int invitationLine = 12;
 
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key of
-// their own: they never open the lottery.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
-
 bool gone(const QPointer<TFTerm> &self) { return !self || self->isClosing(); }
 } // namespace
 
@@ -186,39 +174,21 @@ void TFTerm::Edit1KeyDown(int &key, ShiftState shift)
 {
     QPointer<TFTerm> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished()) {
+    if (gone(self) || finished() || m_rules.index() < 1) {
         key = 0;
         return;
     }
-    // Alt alone stands for Enter, once it is let go without another key: Alt with a
-    // letter is a command of the game and must not hand in the answer.
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-    case vk::Down:
-        key = 0;
+    // Down hands the answer in as Enter does.
+    if (key == vk::Down)
+        key = vk::Return;
+    if (m_answerKeys.down(key, edit(m_rules.index())))
         KeyNer();
-        break;
-    case vk::Left:
-        key = 0;
-        edit(m_rules.index())->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        edit(m_rules.index())->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFTerm::Edit1KeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
-    if (key != vk::Menu || !m_altAlone)
-        return;
-    m_altAlone = false;
-    if (!finished())
+    if (m_answerKeys.altAlone(key) && !finished())
         KeyNer();
 }
 
@@ -267,7 +237,7 @@ void TFTerm::FormKeyDown(int &key, ShiftState shift)
         return;
     QPointer<TFTerm> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || commandKey(key, shift) || !m_lotteryReady)
+    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift) || !m_lotteryReady)
         return;
     key = 0;
     openLottery();

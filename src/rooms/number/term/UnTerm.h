@@ -1,4 +1,5 @@
 #pragma once
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 #include "rooms/number/term/LottRules.h"
 #include "rooms/number/term/TermRules.h"
@@ -68,7 +69,7 @@ private:
 
     TermRules m_rules;
     LottRules m_tickets;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
     bool m_lotteryReady = false;
     bool m_lotteryOpen = false;
     QString m_invitation;
