@@ -276,6 +276,20 @@ LIMITS += [
     ("geom.txt", "RTlott", [12], "DomCasual BT", 24, True, 2 * 250, {}, "lottery invitation LDoLott (two lines of 262 px)"),
 ]
 
+# The three-in-a-row room: its rules and help blocks, its title, the captions over its
+# counts on the left and its closing line.
+for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
+    LIMITS += [
+        (_name, "RTtic", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
+        (_name, "RTtic", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTtic", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+    ]
+LIMITS += [
+    ("rules.txt", "RTtic", [0], "Merlin", 27, True, 456, {}, "three-in-a-row room title LRumsnamn (460 px)"),
+    ("games.txt", "RTtic", [0, 1, 2], "DomCasual BT", 20, True, 164, {}, "three-in-a-row caption over a count (168 px)"),
+    ("games.txt", "RTtic", range(3, 7), "DomCasual BT", 28, True, 540, {}, "three-in-a-row closing line LQuest (550 px)"),
+]
+
 # The platform maps these Windows families to free fonts with the same metrics; the game's own
 # three families come from data/fonts/fonts.tsv.
 SYSTEM_FONTS = {

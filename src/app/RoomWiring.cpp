@@ -18,6 +18,7 @@
 #include "rooms/number/minnas/Unminnas.h"
 #include "rooms/number/nim/unNim.h"
 #include "rooms/number/term/UnTerm.h"
+#include "rooms/number/tic/Untic.h"
 #include "rooms/number/torn/unTorn.h"
 
 namespace app {
@@ -41,6 +42,9 @@ void registerRoomScreens()
     });
     RoomOpeners::set<LevelParams>(RoomScreen::Nim, [](const QString &id, const LevelParams &p) {
         rooms::TFNim::Rum(id, p.level);
+    });
+    RoomOpeners::set<LevelParams>(RoomScreen::Tic, [](const QString &, const LevelParams &p) {
+        rooms::TFTic::Rum(p.level);
     });
     RoomOpeners::set<DigitsParams>(RoomScreen::Mast, [](const QString &id, const DigitsParams &p) {
         rooms::TFMast::OpenMastRoom(id, p.digits);
