@@ -150,6 +150,11 @@ LIMITS = [
     ("geom.txt", "RTdiacirkel", [20], "DomCasual BT", 17, False, 310, {}, "diagram room hint in EReturn (320 px)"),
     ("geom.txt", "RTdialinje", [13], "DomCasual BT", 17, False, 310, {}, "diagram room hint in EReturn (320 px)"),
     ("geom.txt", "RTleave", [0, 1, 2], "DomCasual BT", 22, True, 490, {}, "diagram room end text LSvar (490 px)"),
+    ("geom.txt", "RTkamelbio", [0, 1, 2, 3, 4, 7, 8], "Times New Roman", 23, False, 536, {}, "cinema question LQuest2, LQuest3 (540 px)"),
+    ("geom.txt", "RTkamelbio", [9], "DomCasual BT", 17, False, 530, {}, "cinema hint in EReturn (540 px)"),
+    ("geom.txt", "RTkamelbio", [10, 11], "DomCasual BT", 17, True, 372, {}, "cinema film notice LFilm (380 px, on the picture)"),
+    ("geom.txt", "RTleave", [1, 2, 5], "Times New Roman", 23, False, 536, {}, "cinema closing line LQuest2 (540 px)"),
+    ("rules.txt", "RTkamelbio", [0], "Merlin", 27, True, 356, {"fre": 18}, "cinema room title LNamn (360 px)"),
 ]
 
 # The player file screen's messages: 339 px memos in the save and fetch panel, 219 px ones in
@@ -163,6 +168,8 @@ for _key in ["RTbytt", "RTfelbytt"]:
 # line, font family, pixel size, bold, width, place). The report screen's count reads
 # "<entry 0> <count> <entry 1 or 2>"; the widest count is one digit.
 COMPOSED = [
+    # the cinema's last question: "<entry 5> <days> <entry 6>", days 2..5
+    ("geom.txt", "RTkamelbio", lambda e: f"{e[5]} 5 {e[6]}", "Times New Roman", 23, False, 536, "cinema question LQuest (540 px)"),
     ("files.txt", "RToldrep", lambda e: f"{e[0]} 1 {e[1]}", "DomCasual BT", 32, False, 392, "report count Label4 (400 px)"),
     ("files.txt", "RToldrep", lambda e: f"{e[0]} 5 {e[2]}", "DomCasual BT", 32, False, 392, "report count Label4 (400 px)"),
 ]
@@ -180,7 +187,7 @@ ROOM_BLOCKS = ["RTdiastapel", "RTdiacirkel", "RTdialinje", "RTadd", "RTsub", "RT
                "RTprocen", "RTkoord1", "RTkoord2", "RTfyrkant", "RTtrekant", "RTpusselbit", "RTcirk",
                "RTtwodim", "RTthreedim", "RTkub", "RTguld",
                "RTprefix1", "RTprefix2", "RTfoljd1", "RTfoljd2",
-               "RTvink", "RTmag1", "RTmag2"]
+               "RTvink", "RTmag1", "RTmag2", "RTkamelbio"]
 for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [

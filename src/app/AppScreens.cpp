@@ -44,9 +44,9 @@ void AppScreens::showInformation() { files::TFInfo::ShowInfo(); }
 
 void AppScreens::showAbout() { files::TFAbout::ShowAbout(); }
 
-void AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
+bool AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
 {
-    files::PlayMovie(name, title, sound, size);
+    return files::PlayMovie(name, title, sound, size) == files::MovieEnd::Finished;
 }
 
 void AppScreens::showStart() { shell::showStart(); }

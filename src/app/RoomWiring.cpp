@@ -9,6 +9,7 @@
 #include "rooms/geometry/rymd/Unrymd.h"
 #include "rooms/geometry/vink/Unvink.h"
 #include "rooms/geometry/wind/Unwind.h"
+#include "rooms/number/bio/Unbio.h"
 #include "rooms/number/chiff/Unchiff.h"
 #include "rooms/number/gis/Ungis.h"
 #include "rooms/number/head/unHead.h"
@@ -69,6 +70,7 @@ void registerRoomScreens()
     });
     RoomOpeners::set<NoParams>(RoomScreen::Minnas,
                                [](const QString &id, const NoParams &) { rooms::OpenMinnasRoom(id); });
+    RoomOpeners::set<NoParams>(RoomScreen::Bio, [](const QString &id, const NoParams &) { rooms::OpenBioRoom(id); });
 }
 
 } // namespace app
