@@ -50,18 +50,6 @@ const QString film = QStringLiteral("camels");
 const QString filmTitle = QStringLiteral("Camel Ride");
 const QString filmSound = QStringLiteral("lib27");
 
-// Keys that are commands of the whole game (help, rules, the map, saving ...) or no key
-// of their own: they never count as the key that asks for the next question.
-bool commandKey(int key, ShiftState shift)
-{
-    if (shift & (Shift::Alt | Shift::Ctrl))
-        return true;
-    if (key >= vk::F1 && key <= vk::F12)
-        return true;
-    return key == 0 || key == vk::Escape || key == vk::Shift || key == vk::Control || key == vk::Menu
-        || key == vk::Capital || key == vk::Tab;
-}
-
 // A line of the room's block, read afresh: a help or rules screen opened meanwhile
 // has loaded texts of its own.
 QString roomLine(int k)
@@ -301,34 +289,16 @@ void TFBio::ESvarKeyDown(int &key, ShiftState shift)
         key = 0;
         return;
     }
-    // Alt alone stands for Enter, once it is let go without another key: Alt with a
-    // letter is a command of the game and must not hand in the answer.
-    m_altAlone = key == vk::Menu;
-    switch (key) {
-    case vk::Return:
-        key = 0;
+    if (m_answerKeys.down(key, ESvar))
         answer();
-        break;
-    case vk::Left:
-        key = 0;
-        ESvar->home(false);
-        break;
-    case vk::Back:
-        key = 0;
-        ESvar->clear();
-        break;
-    default:
-        break;
-    }
 }
 
 void TFBio::ESvarKeyUp(int &key, ShiftState shift)
 {
     Q_UNUSED(shift);
     LSvar->setCaption(ESvar->text());
-    if (key != vk::Menu || !m_altAlone)
+    if (!m_answerKeys.altAlone(key))
         return;
-    m_altAlone = false;
     if (!finished() && !m_busy)
         answer();
 }
@@ -364,7 +334,7 @@ void TFBio::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFBio> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || commandKey(key, shift))
+    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();

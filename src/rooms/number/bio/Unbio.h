@@ -1,4 +1,5 @@
 #pragma once
+#include "rooms/kit/AnswerKeys.h"
 #include "rooms/kit/RoomForm.h"
 #include "rooms/number/bio/BioRules.h"
 
@@ -84,7 +85,7 @@ private:
 
     BioRules m_rules;
     bool m_busy = false;
-    bool m_altAlone = false;
+    kit::AnswerKeys m_answerKeys;
     bool m_filmShown = false;
     int m_cursor = 0; // the line after the key of the room's block in geom.txt
     QString m_rightMark;
