@@ -195,8 +195,8 @@ private slots:
             QVERIFY(room->markPanel(q)->isVisible());
             QCOMPARE(room->answerLabel()->caption(), typed);
             QCOMPARE(int(gameState().correctCount), q - std::min(q, wrong));
-            QVERIFY(room->returnBox()->isVisible());
-            QCOMPARE(room->returnBox()->text(), QString("Press a key"));
+            QVERIFY(room->nextHint()->isVisible());
+            QCOMPARE(room->nextHint()->caption(), QString("Press a key"));
             goOn();
             QCOMPARE(room->answerLabel()->caption(), QString());
         }

@@ -322,7 +322,7 @@ void dawn(QPainter &p, double t)
     drawSky(p, 0.35 + 0.25 * rise, QPointF(262, horizon + 4 - 26 * rise), false);
     drawGround(p, 15001, 0.7 + 0.3 * rise);
     drawGate(p, QRectF(8, 104, 74, 92));
-    drawMilestone(p, QPointF(108, 202), 1.0, 0);
+    drawMilestone(p, QPointF(110, 206), 1.3, 0);
     drawSignpost(p, QPointF(196, 214), 1.25, bio::facts.signKm);
     // the lead camel waits at the gate, its rider aboard
     const QPointF seat = drawCamel(p, QPointF(52, 214), 0.9, 0, 0, 0);

@@ -65,7 +65,7 @@ void drawCurtain(QPainter &p, const QRectF &r, bool left)
 
 // The cinema hall of the pyramid: a dark wall of dressed blocks, a lintel with the
 // winged sun under the title, the screen in its painted frame between red curtains,
-// niches down the left for the marks, lamps beside the screen, and the lower band
+// niches down the left for the marks, a painted film strip down the right, and the lower band
 // darkest, where the questions and the answer stand.
 QImage cinemaHall()
 {
@@ -97,18 +97,9 @@ QImage cinemaHall()
     // curtains either side of the frame
     drawCurtain(p, QRectF(screen.left() - 46, 40, 36, 318), true);
     drawCurtain(p, QRectF(screen.right() + 10, 40, 36, 318), false);
-    // oil lamps on stands beside the curtains
-    for (double x : {screen.left() - 28.0, screen.right() + 28.0}) {
-        p.setPen(QPen(pal::goldDark, 3));
-        p.drawLine(QPointF(x, 372), QPointF(x, 404));
-        p.setPen(QPen(pal::goldDark.darker(130), 1));
-        p.setBrush(pal::gold);
-        p.drawChord(QRectF(x - 12, 360, 24, 18), 180 * 16, 180 * 16);
-        drawFlame(p, QPointF(x, 368), 16, 2, 8);
-    }
     // the niches of the marks
     for (int i = 0; i < rooms::BioRules::questionCount; ++i) {
-        const QRectF niche(markLeft - 3, markTop + i * markStep - 3, markSize + 6, markSize + 6);
+        const QRectF niche(markLeft - 2, markTop + i * markStep - 2, markSize + 4, markSize + 4);
         p.setPen(QPen(pal::goldDark, 1.5));
         p.setBrush(QColor(12, 9, 6));
         p.drawRect(niche);
@@ -227,7 +218,7 @@ QList<PictureRecipe> bioPictures()
          [] { return camelRideView(frameIn(Shot::Oasis, 36), stillSize, QRectF(92, 130, 144, 108)); }},
         // the camels at the water, a moment before one of them kneels
         {QStringLiteral("zar215"), stillSize,
-         [] { return camelRideView(frameIn(Shot::Fall, 2), stillSize, QRectF(0, 0, 320, 240)); }},
+         [] { return camelRideView(frameIn(Shot::Fall, 4), stillSize, QRectF(0, 0, 320, 240)); }},
         // the signpost at the village gate
         {QStringLiteral("zar213"), stillSize,
          [] { return camelRideView(frameIn(Shot::Dawn, 32), stillSize, QRectF(118, 96, 160, 120)); }},

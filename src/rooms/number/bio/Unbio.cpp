@@ -70,7 +70,8 @@ TFBio::TFBio() : RoomForm(QStringLiteral("TFBio"))
         {"IBack", Kind::Image, QRect(0, 0, 640, 480), QString(), {}, Qt::white, none, nullptr, IBack},
         // The box that takes the answer is all but invisible: LSvar shows what is typed.
         {"ESvar", Kind::Custom, QRect(0, 0, 1, 1), QString(), answerFont, Qt::black, none, nullptr, ESvar},
-        {"EReturn", Kind::Edit, QRect(50, 350, 540, 28), QString(), hintFont, grey, Qt::black, nullptr, EReturn},
+        // So is the one that waits for the key to go on; LNext says what to do.
+        {"EReturn", Kind::Edit, QRect(0, 0, 1, 1), QString(), hintFont, Qt::black, Qt::black, nullptr, EReturn},
         {"LNamn", Kind::Label, QRect(138, 8, 360, 31), QStringLiteral("BIOGRAFEN"), titleFont, red, none, nullptr,
          LNamn},
         {"MB1", Kind::Custom, QRect(130, 43, 400, 300), QString(), {}, Qt::white, none, nullptr, MB1},
@@ -81,6 +82,7 @@ TFBio::TFBio() : RoomForm(QStringLiteral("TFBio"))
         {"LQuest", Kind::Label, QRect(50, 350, 540, 28), QString(), questionFont, silver, none, nullptr, m_quest,
          Rows{3, 0, 29}},
         {"LSvar", Kind::Label, QRect(76, 436, 510, 35), QString(), answerFont, red, none, nullptr, LSvar},
+        {"LNext", Kind::Label, QRect(50, 350, 540, 28), QString(), hintFont, grey, none, nullptr, LNext},
     });
     // The question lines as they are known: LQuest, LQuest2, LQuest3.
     m_quest[0]->setObjectName(QStringLiteral("LQuest"));
@@ -92,6 +94,8 @@ TFBio::TFBio() : RoomForm(QStringLiteral("TFBio"))
     }
     LSvar->setAlignment(Qt::AlignCenter);
     LSvar->hide();
+    LNext->setAlignment(Qt::AlignCenter);
+    LNext->hide();
     LFilm->setAlignment(Qt::AlignCenter);
     LFilm->setAttribute(Qt::WA_TransparentForMouseEvents);
     LFilm->hide();
@@ -110,10 +114,8 @@ TFBio::TFBio() : RoomForm(QStringLiteral("TFBio"))
     ESvar->setMaxLength(BioRules::answerLength);
     ESvar->setContextMenuPolicy(Qt::NoContextMenu);
     ESvar->hide();
-    // The box that waits for a key after an answer; it only shows what to do.
     EReturn->setReadOnly(true);
     EReturn->setFrame(false);
-    EReturn->setAlignment(Qt::AlignCenter);
     EReturn->setContextMenuPolicy(Qt::NoContextMenu);
     EReturn->hide();
     for (std::size_t i = 0; i < m_panel.size(); ++i) {
@@ -179,6 +181,7 @@ void TFBio::awaitAnswer()
 {
     m_busy = false;
     EReturn->hide();
+    LNext->hide();
     ESvar->show();
     setFocusProxy(ESvar);
     ESvar->setFocus();
@@ -273,7 +276,7 @@ void TFBio::setUpQuestion()
         LQuest3->setCaption(line(daysLine + 3));
         break;
     }
-    EReturn->setText(line(pressKeyLine));
+    LNext->setCaption(line(pressKeyLine));
     gs.clearAcceptedAnswers();
     const QStringList answers = m_rules.accepted();
     for (int i = 0; i < answers.size() && i < 4; ++i)
@@ -326,6 +329,7 @@ void TFBio::answer()
         return;
     }
     EReturn->show();
+    LNext->show();
     setFocusProxy(EReturn);
     EReturn->setFocus();
 }
@@ -375,6 +379,7 @@ void TFBio::leave()
     finishByCount();
     holdInput();
     EReturn->hide();
+    LNext->hide();
     QPointer<TFBio> self(this);
     if (!wait(1))
         return;
@@ -397,6 +402,7 @@ void TFBio::roomClosing()
     setFocusProxy(nullptr);
     ESvar->hide();
     EReturn->hide();
+    LNext->hide();
 }
 
 QList<core::PlayStep> TFBio::nextSteps(core::Aim aim)

@@ -41,6 +41,7 @@ public:
     platform::Label *filmNotice() const { return LFilm; }
     core::AnswerBox *answerBox() const { return ESvar; }
     platform::Edit *returnBox() const { return EReturn; }
+    platform::Label *nextHint() const { return LNext; }
     platform::Panel *markPanel(int i) const { return m_panel[std::size_t(i - 1)]; }
     platform::Image *markImage(int i) const { return m_image[std::size_t(i - 1)]; }
     // True while the film runs, a picture changes or the room waits: nothing to answer.
@@ -101,6 +102,7 @@ private:
     platform::Label *LSvar = nullptr;
     core::AnswerBox *ESvar = nullptr;
     platform::Edit *EReturn = nullptr;
+    platform::Label *LNext = nullptr;
 };
 
 // The room's entry operation (the room table's opener): the rules for id, the room, and
