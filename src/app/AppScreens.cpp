@@ -44,12 +44,9 @@ void AppScreens::showInformation() { files::TFInfo::ShowInfo(); }
 
 void AppScreens::showAbout() { files::TFAbout::ShowAbout(); }
 
-bool AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
+void AppScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
 {
-    // A clip that ran past its length and a margin was playing all that time: it counts
-    // as shown. Only one that is missing or that the player refused is not.
-    const files::MovieEnd end = files::PlayMovie(name, title, sound, size);
-    return end == files::MovieEnd::Finished || end == files::MovieEnd::TimedOut;
+    files::PlayMovie(name, title, sound, size);
 }
 
 void AppScreens::showStart() { shell::showStart(); }

@@ -38,7 +38,7 @@ public:
     void awardReport() override;
     void showInformation() override;
     void showAbout() override;
-    bool playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
+    void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
     void showStart() override;
     void showIntro() override;
     void openCorridor(const QString &corridorId) override;

@@ -25,12 +25,10 @@ public:
     virtual void showInformation() {}
     virtual void showAbout() {}
     // A clip of the movie folder with its heading title, a sound played beside it and
-    // the size option of the video screen. True when the clip was shown; false when it
-    // is missing or the player could not play it.
-    virtual bool playMovie(const QString &name, const QString &title, const QString &sound, int size)
+    // the size option of the video screen.
+    virtual void playMovie(const QString &name, const QString &title, const QString &sound, int size)
     {
         (void)name; (void)title; (void)sound; (void)size;
-        return false;
     }
 
     // The screens the dispatcher opens between rooms.

@@ -35,10 +35,9 @@ void RecordingScreens::showPlayerFile(char mode)
 void RecordingScreens::showInformation() { record(QStringLiteral("information")); }
 void RecordingScreens::showAbout() { record(QStringLiteral("about")); }
 
-bool RecordingScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
+void RecordingScreens::playMovie(const QString &name, const QString &title, const QString &sound, int size)
 {
     record(QStringLiteral("movie %1|%2|%3|%4").arg(name, title, sound).arg(size));
-    return movieShown;
 }
 
 void RecordingScreens::showStart() { record(QStringLiteral("start")); }

@@ -23,8 +23,6 @@ public:
     std::function<void(char mode)> onPlayerFile;
     std::function<void()> onEnd;
     bool sidePanelIsShown = false;
-    // What playMovie answers: the clip was shown to its end.
-    bool movieShown = true;
 
     void showHelp(const QString &key) override;
     void showRules(const QString &key, bool openedByRoom) override;
@@ -34,7 +32,7 @@ public:
     void showPlayerFile(char mode) override;
     void showInformation() override;
     void showAbout() override;
-    bool playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
+    void playMovie(const QString &name, const QString &title, const QString &sound, int size) override;
     void showStart() override;
     void showIntro() override;
     void openCorridor(const QString &corridorId) override;

@@ -10,11 +10,13 @@
 #include "rooms/number/bio/Unbio.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QKeyEvent>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QtEndian>
 
 using namespace rooms;
 using core::gameState;
@@ -34,6 +36,21 @@ QColor centreOf(const TMediaBox *box)
 {
     const QImage i = box->imageShown() == 1 ? box->picture1() : box->picture2();
     return i.isNull() ? QColor() : i.pixelColor(i.width() / 2, i.height() / 2);
+}
+
+// The head of an AVI file as the player reads it: a main header of 276 frames of 320x240.
+QByteArray filmHead()
+{
+    QByteArray b(88, '\0');
+    b.replace(0, 4, "RIFF");
+    b.replace(8, 8, "AVI LIST");
+    b.replace(20, 8, "hdrlavih");
+    const auto put = [&b](int at, quint32 v) { qToLittleEndian(v, b.data() + at); };
+    put(32, 83333);
+    put(48, 276);
+    put(64, 320);
+    put(68, 240);
+    return b;
 }
 
 // A key that repeats because it is held down (the key that closed the rules screen).
@@ -102,6 +119,7 @@ private slots:
             QVERIFY(img.save(data.path() + "pic/" + p.first + ".bmp"));
         }
         data.writeFile("sound/next.wav", "RIFF");
+        data.writeFile("movie/camels.avi", filmHead());
         data.writeText("eng", "geom.txt",
                        {"RTleave", "Solved", "Again", "Down", "x", "x", "All five", "RTkamelbio", "Camels?", "Palms?",
                         "Riders?", "Sign in", "metres?", "Km in", "days?", "Each day", "as far", "Press a key",
@@ -111,7 +129,6 @@ private slots:
     {
         testsupport::initTest();
         fixture.reset();
-        fixture.screens.movieShown = true;
         core::initialiseGameState(true);
         core::systemSettings().language = "eng";
         core::GameState &gs = gameState();
@@ -204,6 +221,7 @@ private slots:
         QCOMPARE(int(gameState().roomFinished), 1);
         QCOMPARE(int(gameState().correctCount), 5 - wrong);
         QTRY_VERIFY(!room);
+        QCOMPARE(int(gameState().lettersAllowed), 1);
         QCOMPARE(fixture.soundNames().count("next"), 5);
     }
 
@@ -257,18 +275,31 @@ private slots:
         QCOMPARE(room->rules().question(), 1);
     }
 
-    // A film that cannot be shown leaves the room at its questions with a notice on the
-    // picture; a click on the picture tries again, and once it plays the notice goes.
-    void aFilmNotShownIsSaidAndOfferedAgain()
+    // A film that is missing or broken leaves the room at its questions with a notice on
+    // the picture, and the cinema screen is not asked for it; a click on the picture
+    // looks again, and once the film is there it plays and the notice goes.
+    void aFilmMissingOrBrokenIsSaidAndOfferedAgain_data()
     {
-        fixture.screens.movieShown = false;
+        QTest::addColumn<QByteArray>("film"); // empty: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("cut short") << filmHead().left(40);
+        QTest::newRow("no film") << QByteArray("RIFF\x10\0\0\0WAVEfmt this is a sound", 32);
+    }
+    void aFilmMissingOrBrokenIsSaidAndOfferedAgain()
+    {
+        QFETCH(QByteArray, film);
+        const QString path = data.path() + "movie/camels.avi";
+        QFile::remove(path);
+        if (!film.isEmpty())
+            data.writeFile("movie/camels.avi", film);
         QVERIFY(open());
         QVERIFY(room->filmNotice()->isVisible());
         QCOMPARE(room->filmNotice()->caption(), QString("No film.\nClick it."));
+        QVERIFY(fixture.screens.callsStartingWith("movie").isEmpty());
         QCOMPARE(room->rules().question(), 1);
-        fixture.screens.movieShown = true;
+        data.writeFile("movie/camels.avi", filmHead());
         QTest::mouseClick(room->mediaBox(), Qt::LeftButton);
-        QCOMPARE(fixture.screens.callsStartingWith("movie").size(), 2);
+        QCOMPARE(fixture.screens.callsStartingWith("movie"), QStringList{filmCall});
         QVERIFY(!room->filmNotice()->isVisible());
         QVERIFY(room->answerBox()->hasFocus());
         QCOMPARE(room->rules().question(), 1);

@@ -2,6 +2,7 @@
 // the table of its scenes, at its pace and size; and the hall leaves the screen and the
 // marks' niches where the room puts them.
 #include "rooms/number/bio/BioFilm.h"
+#include "rooms/number/bio/BioRules.h"
 
 #include <QFile>
 #include <QImage>
@@ -32,6 +33,8 @@ private slots:
         QCOMPARE(int(word(48)), bio::filmFrames);
         QCOMPARE(int(word(64)), bio::filmWidth);
         QCOMPARE(int(word(68)), bio::filmHeight);
+        // and the room, looking before it asks for it, finds it fit to show
+        QVERIFY(rooms::BioRules::filmHeaderSound(head));
     }
 
     void theHallLeavesRoomForTheControls()

@@ -4,6 +4,7 @@
 #include "rooms/number/bio/BioFilm.h"
 
 #include <QRegularExpression>
+#include <QtEndian>
 
 namespace rooms {
 
@@ -79,6 +80,18 @@ bool BioRules::judge(const QString &typed, const QStringList &accepted, const QS
     if (!masterAnswer.isEmpty() && judged == masterAnswer)
         return true;
     return accepted.contains(judged);
+}
+
+bool BioRules::filmHeaderSound(const QByteArray &head)
+{
+    if (head.size() < filmHeaderLength)
+        return false;
+    if (!head.startsWith("RIFF") || head.mid(8, 4) != "AVI " || head.mid(12, 4) != "LIST" || head.mid(20, 4) != "hdrl"
+        || head.mid(24, 4) != "avih")
+        return false;
+    // The main header: total frames, then (after four more words) width and height.
+    const auto word = [&head](int at) { return qFromLittleEndian<quint32>(head.constData() + at); };
+    return word(48) > 0 && word(64) > 0 && word(68) > 0;
 }
 
 QString BioRules::answerFor(bool right) const

@@ -1,4 +1,5 @@
 #pragma once
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,12 @@ public:
     static QString judgedText(const QString &typed);
     // Right when the judged text equals an accepted answer or the master answer.
     static bool judge(const QString &typed, const QStringList &accepted, const QString &masterAnswer);
+
+    // Whether the first bytes of a film file are those of a film the player can show: a
+    // RIFF AVI file whose main header names frames and a picture size. A file cut short,
+    // empty or of another kind is none.
+    static bool filmHeaderSound(const QByteArray &head);
+    static constexpr int filmHeaderLength = 72;
 
     // What a pupil types for the aim: the answer, or one surely wrong.
     QString answerFor(bool right) const;

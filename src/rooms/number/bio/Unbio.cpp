@@ -5,9 +5,11 @@
 #include "core/GameState.h"
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
+#include "platform/DataFiles.h"
 #include "platform/Layout.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QKeyEvent>
 #include <QTimer>
 
@@ -191,15 +193,23 @@ bool TFBio::playFilm()
 {
     QPointer<TFBio> self(this);
     holdInput();
-    const bool shown = core::screens().playMovie(film, filmTitle, filmSound, 1);
-    if (roomGone(self))
-        return false;
+    // The cinema screen shows nothing for a film that is missing and gives up on one it
+    // cannot play: the room looks first, so that it can tell the pupil.
+    QFile file(DataFiles::resolve(core::usual().moviePath(film)));
+    const bool playable =
+        file.open(QIODevice::ReadOnly) && BioRules::filmHeaderSound(file.read(BioRules::filmHeaderLength));
+    file.close();
+    if (playable) {
+        core::screens().playMovie(film, filmTitle, filmSound, 1);
+        if (roomGone(self))
+            return false;
+    }
     // Without the film the questions cannot be answered from what was seen: the pupil
     // is told so, and the picture offers it again.
-    m_filmShown = shown;
-    if (!shown)
+    m_filmShown = playable;
+    if (!playable)
         LFilm->setCaption(roomLine(noticeLine) + QLatin1Char('\n') + roomLine(noticeLine + 1));
-    LFilm->setVisible(!shown);
+    LFilm->setVisible(!playable);
     LFilm->raise();
     return true;
 }
@@ -398,6 +408,8 @@ void TFBio::leave()
 
 void TFBio::roomClosing()
 {
+    // The rooms and corridors after this one take letters unless they say otherwise.
+    gameState().lettersAllowed = 1;
     m_busy = true;
     setFocusProxy(nullptr);
     ESvar->hide();

@@ -46,7 +46,7 @@ public:
     platform::Image *markImage(int i) const { return m_image[std::size_t(i - 1)]; }
     // True while the film runs, a picture changes or the room waits: nothing to answer.
     bool busy() const { return m_busy; }
-    // Whether the film was seen to its end the last time it was played.
+    // Whether the film could be shown the last time it was asked for.
     bool filmShown() const { return m_filmShown; }
 
     // Handlers, named after the events they serve.
