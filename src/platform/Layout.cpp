@@ -5,7 +5,7 @@
 namespace platform {
 
 namespace {
-QWidget *create(Kind kind, QWidget *parent, const ControlSpec &s)
+QWidget *create(Kind kind, QWidget *parent, const ControlRow &s)
 {
     const bool opaque = s.background.alpha() > 0;
     switch (kind) {
@@ -68,9 +68,9 @@ QRect Rows::place(const QRect &firstPlace, int i) const
     return firstPlace.translated(column * columnDx + row * dx, column * columnDy + row * dy);
 }
 
-void buildLayout(QWidget *form, std::initializer_list<ControlSpec> table)
+void buildLayout(QWidget *form, std::initializer_list<ControlRow> table)
 {
-    for (const ControlSpec &s : table) {
+    for (const ControlRow &s : table) {
         QWidget *parent = form;
         if (s.parent) {
             parent = form->findChild<QWidget *>(QString::fromLatin1(s.parent));

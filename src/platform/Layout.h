@@ -85,7 +85,7 @@ struct Rows {
 
 // One row of a screen's component table: what the control is, where it sits, and
 // how its text looks. Behaviour is bound in code afterwards.
-struct ControlSpec {
+struct ControlRow {
     const char *name;
     Kind kind;
     QRect place;
@@ -100,7 +100,7 @@ struct ControlSpec {
 
 // Creates the controls of a table on form, in order (a parent before its children),
 // and hands each to the member its row is bound to.
-void buildLayout(QWidget *form, std::initializer_list<ControlSpec> table);
+void buildLayout(QWidget *form, std::initializer_list<ControlRow> table);
 
 // The control named name on form; a missing one is a programming error.
 template <class T> T *control(QWidget *form, const char *name)

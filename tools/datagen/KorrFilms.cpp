@@ -191,7 +191,7 @@ QImage buildingFrame(int frame)
     return img;
 }
 
-QList<VideoSpec> korrFilms()
+QList<FilmRecipe> korrFilms()
 {
     const auto film = [](QImage (*frame)(int)) {
         return [frame](const QString &out, const QString &scratch) {

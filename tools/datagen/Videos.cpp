@@ -185,18 +185,18 @@ void writeCrackle(double seconds, const QString &scratch, const QString &out)
 }
 
 namespace {
-QList<QList<VideoSpec> (*)()> &videoGroups()
+QList<QList<FilmRecipe> (*)()> &videoGroups()
 {
-    static QList<QList<VideoSpec> (*)()> g;
+    static QList<QList<FilmRecipe> (*)()> g;
     return g;
 }
 } // namespace
 
-VideoGroup::VideoGroup(QList<VideoSpec> (*make)()) { videoGroups().append(make); }
+VideoGroup::VideoGroup(QList<FilmRecipe> (*make)()) { videoGroups().append(make); }
 
-QList<VideoSpec> VideoGroup::registered()
+QList<FilmRecipe> VideoGroup::registered()
 {
-    QList<VideoSpec> all;
+    QList<FilmRecipe> all;
     for (auto make : videoGroups())
         all += make();
     return all;
@@ -227,7 +227,7 @@ void addVideoJobs(Builder &builder, const QString &)
     };
     builder.add(std::move(fire));
 
-    for (const VideoSpec &film : VideoGroup::registered()) {
+    for (const FilmRecipe &film : VideoGroup::registered()) {
         Job job;
         job.output = QStringLiteral("movie/%1.avi").arg(film.name);
         job.recipe = common + '\n' + film.name.toUtf8() + '\n' + film.version + '\n' + soundRecipeVersion();

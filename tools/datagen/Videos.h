@@ -23,7 +23,7 @@ QImage fireFilmFrame(int frame, int fps);
 void writeCrackle(double seconds, const QString &scratch, const QString &out);
 // A film of movie/: its name, a version text that changes when what it shows changes
 // (beside the builder's own code), and the code that makes it into out.
-struct VideoSpec {
+struct FilmRecipe {
     QString name;
     QByteArray version;
     std::function<void(const QString &out, const QString &scratch)> make;
@@ -32,8 +32,8 @@ struct VideoSpec {
 // static const VideoGroup cinemaFilms(&cinemaVideos);
 class VideoGroup {
 public:
-    explicit VideoGroup(QList<VideoSpec> (*make)());
-    static QList<VideoSpec> registered();
+    explicit VideoGroup(QList<FilmRecipe> (*make)());
+    static QList<FilmRecipe> registered();
 };
 
 void addVideoJobs(Builder &builder, const QString &dataDir);

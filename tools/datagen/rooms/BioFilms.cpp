@@ -487,7 +487,7 @@ void paintFrame(QPainter &p, int frame)
 
 QImage filmFrame(int frame) { return camelRideView(frame, QSize(int(w), int(h)), QRectF(0, 0, w, h)); }
 
-QList<VideoSpec> bioFilms()
+QList<FilmRecipe> bioFilms()
 {
     return {
         {QStringLiteral("camels"), "camel ride 1" + fontsHash(), [](const QString &out, const QString &scratch) {

@@ -154,7 +154,7 @@ QImage cipherFrame(int frame)
     return img;
 }
 
-QList<VideoSpec> chiffFilms()
+QList<FilmRecipe> chiffFilms()
 {
     return {
         {QStringLiteral("chiff"), "cipher disc 2",

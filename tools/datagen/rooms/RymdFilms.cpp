@@ -283,7 +283,7 @@ QImage cubeFrame(int frame)
     return img;
 }
 
-QList<VideoSpec> rymdFilms()
+QList<FilmRecipe> rymdFilms()
 {
     return {
         {QStringLiteral("kubrub"), "cube puzzle 1",

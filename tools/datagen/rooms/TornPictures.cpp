@@ -446,9 +446,9 @@ void writeTempleBells(double seconds, const QString &scratch, const QString &out
     finishSound(wav, out, effectLevelDb() - 4, {QStringLiteral("reverb"), QStringLiteral("40")});
 }
 
-QList<VideoSpec> tornVideos()
+QList<FilmRecipe> tornVideos()
 {
-    VideoSpec monks;
+    FilmRecipe monks;
     monks.name = QStringLiteral("monks");
     monks.version = "monks 1";
     monks.make = [](const QString &out, const QString &scratch) {

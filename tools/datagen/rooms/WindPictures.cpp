@@ -1170,9 +1170,9 @@ QImage marketFilmFrame(int frame)
     return img;
 }
 
-QList<VideoSpec> windFilms()
+QList<FilmRecipe> windFilms()
 {
-    VideoSpec market;
+    FilmRecipe market;
     market.name = QStringLiteral("market");
     market.version = "market street 2";
     market.make = [](const QString &out, const QString &scratch) {
