@@ -52,6 +52,18 @@ private slots:
         AfterTheRoom after(player);
         QString exit;
         watchExit(&after, &exit);
+        // The word as the room closes: the room after the result screen sets its own answers.
+        QString word;
+        QTimer look;
+        look.setInterval(1);
+        connect(&look, &QTimer::timeout, this, [&look, &word] {
+            if (auto *room = qobject_cast<kit::RoomForm *>(gameState().currentScreen.data())) {
+                connect(room, &platform::Form::closed, &look,
+                        [&word] { word = gameState().acceptedAnswer1.toString(); });
+                look.stop();
+            }
+        });
+        look.start();
         QVERIFY(g.start());
         core::systemSettings().language = language;
         gameState().roomNumber = room;
@@ -65,7 +77,6 @@ private slots:
         QCOMPARE(player.results[0].first, solve ? room + 1 : room - 1);
         // One letter a key; a pupil who reads the code needs no more keys than letters,
         // the other spends every try.
-        const QString word = gameState().acceptedAnswer1.toString();
         const qsizetype from = player.log.indexOf(QStringLiteral("TFChiff"));
         qsizetype to = from + 1;
         while (to < player.log.size() && player.log[to].startsWith(QStringLiteral("%1 ").arg(room)))

@@ -79,6 +79,10 @@ private slots:
         Player player;
         player.answers = solve ? Player::Answers::Right : Player::Answers::Wrong;
         player.start();
+        // Heard as the room closes: the room after the result screen sets its own.
+        QObject watching;
+        QString exit;
+        watchExit(&watching, &exit);
         beginAt(g, room, door, language);
         QTRY_VERIFY2_WITH_TIMEOUT(player.results.size() == 1, qPrintable(player.log.join('|')), 90000);
         player.stop();
@@ -89,9 +93,7 @@ private slots:
         if (!corridor.isEmpty())
             QVERIFY2(player.log.indexOf(corridor) > at, qPrintable(player.log.join('|')));
         QCOMPARE(player.results[0].first, next);
-        // After a corridor the exit word is the corridor's; the room reached tells then.
-        if (corridor.isEmpty())
-            QCOMPARE(QString(gameState().exitDirection), solve ? QString("up") : QString("down"));
+        QCOMPARE(exit, solve ? QString("up") : QString("down"));
     }
 
     // The last room solved: its corridor, then the king's chamber.
