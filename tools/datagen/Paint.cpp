@@ -440,4 +440,31 @@ void drawEgyptianNumeral(QPainter &p, int value, QPointF at, double size, const 
     p.restore();
 }
 
+void drawWingedSun(QPainter &p, QPointF c, double scale)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(pal::red);
+    p.drawEllipse(c, 8 * scale, 8 * scale);
+    p.setBrush(pal::goldDark);
+    for (int side : {-1, 1}) {
+        QPainterPath wing;
+        wing.moveTo(c + QPointF(side * 8, -2) * scale);
+        wing.quadTo(c + QPointF(side * 20, -12) * scale, c + QPointF(side * 30, -6) * scale);
+        wing.lineTo(c + QPointF(side * 28, 0) * scale);
+        wing.quadTo(c + QPointF(side * 18, 0) * scale, c + QPointF(side * 8, 4) * scale);
+        wing.closeSubpath();
+        p.drawPath(wing);
+    }
+}
+
+void drawChamberLintel(QPainter &p, std::initializer_list<double> suns)
+{
+    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
+    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
+    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (double x : suns)
+        drawWingedSun(p, QPointF(x, 22));
+}
+
 } // namespace datagen

@@ -7,6 +7,7 @@
 #include <QRectF>
 #include <QString>
 
+#include <initializer_list>
 #include <random>
 
 namespace datagen {
@@ -70,6 +71,12 @@ void drawGoldText(QPainter &p, const QRectF &r, const QString &text, const QFont
                   int flags = Qt::AlignCenter, double outline = 2.0);
 void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &color,
               int flags = Qt::AlignCenter);
+// The winged sun disc of the chambers' lintels and stelae: the red disc with gilded
+// wings, centred on c (30 pixels to each side at scale 1).
+void drawWingedSun(QPainter &p, QPointF c, double scale = 1.0);
+// The dark lintel across the top of a chamber (640 x 46) with its gilded lower edge,
+// where the room's title stands, and a winged sun at each of the given x.
+void drawChamberLintel(QPainter &p, std::initializer_list<double> suns);
 // A frame of gold, lapis and red bands with a row of small squares (the Egyptian border).
 void drawBorder(QPainter &p, const QRectF &r, double width);
 // A motif drawn from data/pic/motifs/<name>.svg into r, tinted with a colour

@@ -2,6 +2,7 @@
 #include "core/Solvable.h"
 #include "platform/Form.h"
 
+#include <QPointer>
 #include <QString>
 
 namespace kit {
@@ -74,5 +75,10 @@ private:
     bool m_timed = false;
     bool m_finished = false;
 };
+
+// Whether a room asked after a wait or a modal screen is gone: freed, or closing. Not a
+// member: a member call on a freed room is itself the fault (the sanitizers check the
+// object's type on every call).
+template <class Room> bool roomGone(const QPointer<Room> &room) { return !room || room->isClosing(); }
 
 } // namespace kit

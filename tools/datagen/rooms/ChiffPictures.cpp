@@ -19,31 +19,6 @@ const QRect scroll(100, 288, 532, 64);
 const QRect panel(161, 370, 369, 83);
 const QRect stela(176, 56, 288, 156);
 
-void drawWingedSun(QPainter &p, QPointF c, double scale = 1.0)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawEllipse(c, 8 * scale, 8 * scale);
-    p.setBrush(pal::goldDark);
-    for (int side : {-1, 1}) {
-        QPainterPath wing;
-        wing.moveTo(c + QPointF(side * 8, -2) * scale);
-        wing.quadTo(c + QPointF(side * 20, -12) * scale, c + QPointF(side * 30, -6) * scale);
-        wing.lineTo(c + QPointF(side * 28, 0) * scale);
-        wing.quadTo(c + QPointF(side * 18, 0) * scale, c + QPointF(side * 8, 4) * scale);
-        wing.closeSubpath();
-        p.drawPath(wing);
-    }
-}
-
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    drawWingedSun(p, QPointF(320, 22));
-}
-
 // A papyrus-bundle column with painted bands and an open lotus capital, as in the
 // other chambers.
 void drawColumn(QImage &img, const QRect &r)
@@ -231,7 +206,7 @@ QImage cipherChamber()
     drawScroll(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawLintel(p);
+    drawChamberLintel(p, {320});
     drawTorch(p, QPointF(128, 70), 70, 0, 1);
     drawTorch(p, QPointF(512, 70), 70, 0, 1);
     drawRecess(p);

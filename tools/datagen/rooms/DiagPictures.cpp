@@ -30,29 +30,6 @@ enum class DiagramMark { Bars, Pie, Line };
 // The pie's four team colours, as the room paints them.
 const QColor teamColours[4] = {QColor(236, 190, 30), QColor(36, 78, 190), QColor(200, 36, 28), QColor(34, 138, 58)};
 
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (double x : {36.0, 604.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::red);
-        p.drawEllipse(QPointF(x, 22), 8, 8);
-        p.setBrush(pal::goldDark);
-        for (int side : {-1, 1}) {
-            QPainterPath wing;
-            wing.moveTo(x + side * 8, 20);
-            wing.quadTo(x + side * 20, 10, x + side * 30, 16);
-            wing.lineTo(x + side * 28, 22);
-            wing.quadTo(x + side * 18, 22, x + side * 8, 26);
-            wing.closeSubpath();
-            p.drawPath(wing);
-        }
-    }
-}
-
 void drawNiche(QPainter &p, const QRectF &r)
 {
     p.save();
@@ -110,7 +87,7 @@ QImage diagramChamber()
     QImage img = blankImage(640, 480);
     drawStoneWall(img, QRect(0, 46, 640, 434), pal::sand.darker(175), 64, 32, 5230);
     QPainter p(&img);
-    drawLintel(p);
+    drawChamberLintel(p, {36, 604});
     // The floor band of the answer, its edge a painted border.
     fillVertical(p, QRectF(0, 392, 640, 88), QColor(34, 25, 16), QColor(8, 6, 4));
     drawBorder(p, QRectF(-14, 386, 668, 12), 12);

@@ -24,32 +24,6 @@ constexpr double boxLeft = 432;
 constexpr double boxWidth = 58;
 const QColor ochre(150, 60, 40);
 
-void drawWingedSun(QPainter &p, QPointF c)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawEllipse(c, 8, 8);
-    p.setBrush(pal::goldDark);
-    for (int side : {-1, 1}) {
-        QPainterPath wing;
-        wing.moveTo(c + QPointF(side * 8, -2));
-        wing.quadTo(c + QPointF(side * 20, -12), c + QPointF(side * 30, -6));
-        wing.lineTo(c + QPointF(side * 28, 0));
-        wing.quadTo(c + QPointF(side * 18, 0), c + QPointF(side * 8, 4));
-        wing.closeSubpath();
-        p.drawPath(wing);
-    }
-}
-
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    drawWingedSun(p, QPointF(33, 22));
-    drawWingedSun(p, QPointF(607, 22));
-}
-
 // A papyrus-bundle column with painted bands and an open lotus capital, as in the
 // other chambers.
 void drawColumn(QImage &img, const QRect &r)
@@ -138,7 +112,7 @@ QImage numberChamber()
     drawColumn(img, QRect(578, 96, 62, 384));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawLintel(p);
+    drawChamberLintel(p, {33, 607});
     p.fillRect(QRectF(576, 46, 64, 50), QColor(30, 22, 15));
     drawHeadBand(p);
     drawRegisters(p);

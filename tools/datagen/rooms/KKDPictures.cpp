@@ -19,29 +19,6 @@ constexpr int verdictTop = 52;
 constexpr int verdictStep = 60;
 constexpr int verdictSize = 54;
 
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (double x : {36.0, 604.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::red);
-        p.drawEllipse(QPointF(x, 22), 8, 8);
-        p.setBrush(pal::goldDark);
-        for (int side : {-1, 1}) {
-            QPainterPath wing;
-            wing.moveTo(x + side * 8, 20);
-            wing.quadTo(x + side * 20, 10, x + side * 30, 16);
-            wing.lineTo(x + side * 28, 22);
-            wing.quadTo(x + side * 18, 22, x + side * 8, 26);
-            wing.closeSubpath();
-            p.drawPath(wing);
-        }
-    }
-}
-
 void drawNiche(QPainter &p, const QRectF &r)
 {
     p.fillRect(r, QColor(12, 9, 6));
@@ -107,7 +84,7 @@ QImage coordinateChamber()
     QImage img = blankImage(640, 480);
     drawStoneWall(img, QRect(0, 46, 640, 434), pal::sand.darker(175), 64, 32, 5140);
     QPainter p(&img);
-    drawLintel(p);
+    drawChamberLintel(p, {36, 604});
     // A dark bed for the raised frame of the plane, ringed in gold.
     const QRectF bed = planeFrame.adjusted(-8, -8, 8, 8);
     p.fillRect(bed, QColor(16, 12, 8));

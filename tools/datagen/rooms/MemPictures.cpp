@@ -119,23 +119,6 @@ QImage cardFace()
     return onCard(content);
 }
 
-void drawWingedSun(QPainter &p, QPointF c)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(pal::red);
-    p.drawEllipse(c, 8, 8);
-    p.setBrush(pal::goldDark);
-    for (int side : {-1, 1}) {
-        QPainterPath wing;
-        wing.moveTo(c + QPointF(side * 8, -2));
-        wing.quadTo(c + QPointF(side * 20, -12), c + QPointF(side * 30, -6));
-        wing.lineTo(c + QPointF(side * 28, 0));
-        wing.quadTo(c + QPointF(side * 18, 0), c + QPointF(side * 8, 4));
-        wing.closeSubpath();
-        p.drawPath(wing);
-    }
-}
-
 // A slender papyrus-bundle column with painted bands and an open lotus capital.
 void drawColumn(QPainter &p, const QRectF &r)
 {

@@ -24,29 +24,6 @@ constexpr int markStep = 60;
 constexpr int markSize = 52;
 const QRectF watcher(17, 414, 56, 56);
 
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (double x : {36.0, 604.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::red);
-        p.drawEllipse(QPointF(x, 22), 8, 8);
-        p.setBrush(pal::goldDark);
-        for (int side : {-1, 1}) {
-            QPainterPath wing;
-            wing.moveTo(x + side * 8, 20);
-            wing.quadTo(x + side * 20, 10, x + side * 30, 16);
-            wing.lineTo(x + side * 28, 22);
-            wing.quadTo(x + side * 18, 22, x + side * 8, 26);
-            wing.closeSubpath();
-            p.drawPath(wing);
-        }
-    }
-}
-
 // The chamber: dressed blocks, the lintel, a window on the night sky in the painted
 // border (the numbers and the clock stand in it), niches for the marks, a recess for the
 // watcher and the floor band darkest where the questions stand.
@@ -56,7 +33,7 @@ QImage memoryChamber()
     drawStoneWall(img, QRect(0, 0, 640, 480), pal::sand.darker(320), 48, 24, 2701);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawLintel(p);
+    drawChamberLintel(p, {36, 604});
     drawBorder(p, window.adjusted(-9, -6, 9, 9), 9);
     drawNightSky(p, window, 2702, 110);
     // a faint band of the Milky Way across the window, kept dark enough for gold numbers

@@ -21,7 +21,7 @@ const QRectF levelPlaque(432, 252, 200, 74);
 const double bandTop = 300;
 const double bandBottom = 440;
 
-void drawWingedSun(QPainter &p, QPointF c, double scale)
+void drawCobraSun(QPainter &p, QPointF c, double scale)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(pal::redBright);
@@ -48,8 +48,8 @@ void drawLintel(QPainter &p)
     p.fillRect(QRectF(0, 62, 640, 2), pal::goldDark);
     p.fillRect(QRectF(0, 64, 640, 1), pal::gold);
     p.fillRect(QRectF(0, 3, 640, 1), pal::goldDark);
-    drawWingedSun(p, QPointF(34, 42), 0.8);
-    drawWingedSun(p, QPointF(606, 42), 0.8);
+    drawCobraSun(p, QPointF(34, 42), 0.8);
+    drawCobraSun(p, QPointF(606, 42), 0.8);
 }
 
 // An offering table (the mat with the loaf on it, as the sign is written), seen

@@ -19,30 +19,6 @@ constexpr int verdictTop = 52;
 constexpr int verdictStep = 60;
 constexpr int verdictSize = 54;
 
-// The dark lintel over the room: the title stands on it between two winged suns.
-void drawLintel(QPainter &p)
-{
-    fillVertical(p, QRectF(0, 0, 640, 46), QColor(14, 11, 9), QColor(30, 22, 15));
-    p.fillRect(QRectF(0, 43, 640, 2), pal::goldDark);
-    p.fillRect(QRectF(0, 45, 640, 1), pal::gold);
-    p.setRenderHint(QPainter::Antialiasing);
-    for (double x : {36.0, 604.0}) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(pal::red);
-        p.drawEllipse(QPointF(x, 22), 8, 8);
-        p.setBrush(pal::goldDark);
-        for (int side : {-1, 1}) {
-            QPainterPath wing;
-            wing.moveTo(x + side * 8, 20);
-            wing.quadTo(x + side * 20, 10, x + side * 30, 16);
-            wing.lineTo(x + side * 28, 22);
-            wing.quadTo(x + side * 18, 22, x + side * 8, 26);
-            wing.closeSubpath();
-            p.drawPath(wing);
-        }
-    }
-}
-
 // A gold frame round a recess of the wall.
 void drawGoldFrame(QPainter &p, const QRectF &r, double width)
 {
@@ -128,7 +104,7 @@ QImage percentChamber()
     drawBoard(img);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
-    drawLintel(p);
+    drawChamberLintel(p, {36, 604});
     drawColumn(p, QRectF(578, 96, 62, 270));
     // The floor course: a painted border over a dark band where the questions stand.
     fillVertical(p, QRectF(0, 362, 640, 118), QColor(34, 25, 16), QColor(8, 6, 4));

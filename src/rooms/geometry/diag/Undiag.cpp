@@ -261,7 +261,7 @@ void TFDiag::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFDiag> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy) {
+    if (kit::roomGone(self) || finished() || m_busy) {
         key = 0;
         return;
     }
@@ -312,7 +312,7 @@ void TFDiag::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFDiag> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();

@@ -70,8 +70,6 @@ protected:
 private:
     void answer();
     void leave();
-    // Static, so that asking never touches a room that is already gone.
-    static bool roomGone(const QPointer<TFDiag> &self) { return !self || self->isClosing(); }
     void holdInput();
     void fillAnswerSlots();
 

@@ -190,7 +190,7 @@ void TFPrefix::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFPrefix> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy) {
+    if (kit::roomGone(self) || finished() || m_busy) {
         key = 0;
         return;
     }
@@ -285,7 +285,7 @@ void TFPrefix::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFPrefix> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     poseQuestion();
@@ -324,7 +324,7 @@ void TFPrefix::leave()
     LVisa->clear();
     if (m_rules.prefixRoom()) {
         core::screens().playMovie(QStringLiteral("fires"), QStringLiteral("The Fire"), QStringLiteral("eelong"), 1);
-        if (roomGone(self) || !wait(1))
+        if (kit::roomGone(self) || !wait(1))
             return;
         close();
         return;

@@ -63,8 +63,6 @@ private:
     void answer();
     void lightFirework(int question);
     void finale();
-    // Static, so that asking never touches a room that is already gone.
-    static bool roomGone(const QPointer<TFPrefix> &self) { return !self || self->isClosing(); }
     // While the room waits, keys go to the room itself: only the global commands act.
     void holdInput();
 

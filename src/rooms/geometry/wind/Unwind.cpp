@@ -189,19 +189,19 @@ bool TFWind::changePicture(const QString &name)
     QPointer<TFWind> self(this);
     if (MB1->imageShown() == 2) {
         MB1->SwitchPicture();
-        if (roomGone(self))
+        if (kit::roomGone(self))
             return false;
     }
     MB1->loadPicture2(core::usual().picturePath(name));
     MB1->SwitchPicture();
-    return !roomGone(self);
+    return !kit::roomGone(self);
 }
 
 void TFWind::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFWind> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy) {
+    if (kit::roomGone(self) || finished() || m_busy) {
         key = 0;
         return;
     }
@@ -260,7 +260,7 @@ void TFWind::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFWind> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();
@@ -293,7 +293,7 @@ void TFWind::leave()
     if (m_rules.room() == WindRoom::Windows && up) {
         if (MB1->imageShown() == 2) {
             MB1->SwitchPicture();
-            if (roomGone(self))
+            if (kit::roomGone(self))
                 return;
         }
         LSvar->clear();
@@ -305,7 +305,7 @@ void TFWind::leave()
         MB1->loadPicture2(usual.picturePath(QStringLiteral("zar311")));
         usual.playEffect(QStringLiteral("glas2"));
         MB1->SwitchPicture();
-        if (roomGone(self) || !wait(1))
+        if (kit::roomGone(self) || !wait(1))
             return;
     }
     usual.loadText(QStringLiteral("geom.txt"), QStringLiteral("RTleave"));
@@ -322,7 +322,7 @@ void TFWind::leave()
         LSvar->hide();
         if (m_rules.room() == WindRoom::Market) {
             core::screens().playMovie(QStringLiteral("market"), QStringLiteral("The Market"), QStringLiteral("egypt20"), 1);
-            if (roomGone(self))
+            if (kit::roomGone(self))
                 return;
         }
     }

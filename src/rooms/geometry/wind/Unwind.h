@@ -69,8 +69,6 @@ private:
     // Fades the shown picture out and the named one in; false when the room was closed
     // meanwhile (the caller returns at once).
     bool changePicture(const QString &name);
-    // Static, so that asking never touches a room that is already gone.
-    static bool roomGone(const QPointer<TFWind> &self) { return !self || self->isClosing(); }
     // While a picture changes or the room waits, keys go to the room itself: only the
     // global commands act.
     void holdInput();

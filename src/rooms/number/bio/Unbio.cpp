@@ -201,7 +201,7 @@ bool TFBio::playFilm()
     file.close();
     if (playable) {
         core::screens().playMovie(film, filmTitle, filmSound, 1);
-        if (roomGone(self))
+        if (kit::roomGone(self))
             return false;
     }
     // Without the film the questions cannot be answered from what was seen: the pupil
@@ -220,12 +220,12 @@ bool TFBio::showPicture(const QString &name)
     MB1->setSpeed(60);
     if (MB1->imageShown() == 1) {
         MB1->SwitchPicture();
-        if (roomGone(self))
+        if (kit::roomGone(self))
             return false;
     }
     MB1->loadPicture1(core::usual().picturePath(name));
     MB1->SwitchPicture();
-    return !roomGone(self);
+    return !kit::roomGone(self);
 }
 
 void TFBio::nextQuestion()
@@ -298,7 +298,7 @@ void TFBio::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFBio> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy) {
+    if (kit::roomGone(self) || finished() || m_busy) {
         key = 0;
         return;
     }
@@ -348,7 +348,7 @@ void TFBio::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFBio> self(this);
     core::usual().globalKey(key, shift);
-    if (roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || m_busy || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();

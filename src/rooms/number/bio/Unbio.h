@@ -81,8 +81,6 @@ private:
     // While the film runs, a picture changes or the room waits, keys go to the room
     // itself: only the global commands act.
     void holdInput();
-    // Static, so that asking never touches a room that is already gone.
-    static bool roomGone(const QPointer<TFBio> &self) { return !self || self->isClosing(); }
 
     BioRules m_rules;
     bool m_busy = false;

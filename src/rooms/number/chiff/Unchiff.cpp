@@ -37,7 +37,6 @@ constexpr int numbersWidth = 488;
 // Letters a pupil who wants to lose tries, the rare ones first.
 const QString rareLetters = QStringLiteral("QXZJWVKYFBHPCDMGUTSNRLOIAE");
 
-bool gone(const QPointer<TFChiff> &room) { return !room || room->isClosing(); }
 } // namespace
 
 TFChiff::TFChiff(int level) : RoomForm(QStringLiteral("TFChiff")), m_level(level >= 2 ? 2 : 1)
@@ -177,7 +176,7 @@ void TFChiff::ESvarKeyDown(int &key, ShiftState shift)
     }
     QPointer<TFChiff> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self))
+    if (kit::roomGone(self))
         return;
     ESvar->clear();
 }
@@ -232,11 +231,11 @@ void TFChiff::endGame()
         LChar->setCaption(m_rules.wholeLine());
     LChar->setColor(endRed);
     QPointer<TFChiff> self(this);
-    if (!wait(2) || gone(self))
+    if (!wait(2) || kit::roomGone(self))
         return;
     if (won) {
         core::screens().playMovie(QStringLiteral("chiff"), QStringLiteral("Ciphers"), QStringLiteral("zare2c"), 1);
-        if (gone(self))
+        if (kit::roomGone(self))
             return;
         leave(1);
         return;

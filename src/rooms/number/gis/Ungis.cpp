@@ -38,10 +38,6 @@ const QColor lost(150, 40, 20);
 constexpr int rowTop = 116;
 constexpr int rowStep = 29;
 
-// Whether a box is gone, or as good as gone: static, so that asking never calls into a
-// freed room.
-bool gone(const QPointer<TFGis> &room) { return !room || room->isClosing(); }
-
 // The guess boxes take digits only, however they are typed or pasted; with letters
 // allowed (the test mode's one-letter code) anything.
 class GuessValidator : public QValidator {
@@ -226,7 +222,7 @@ void TFGis::Edit1KeyDown(int &key, ShiftState shift)
     }
     QPointer<TFGis> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished())
+    if (kit::roomGone(self) || finished())
         return;
     if (key != vk::Return)
         return;
@@ -280,7 +276,7 @@ void TFGis::endGame()
     if (won) {
         core::usual().playEffect(QStringLiteral("applad"));
         QPointer<TFGis> self(this);
-        if (!wait(4) || gone(self))
+        if (!wait(4) || kit::roomGone(self))
             return;
     }
     leave(4);

@@ -54,7 +54,6 @@ constexpr int watchLostLine = 9;
 constexpr int watchWonLine = 10;
 constexpr int clockHintLine = 11;
 
-bool gone(const QPointer<TFMinnas> &self) { return !self || self->isClosing(); }
 } // namespace
 
 TFMinnas::TFMinnas(MinnasRoom room) : RoomForm(QStringLiteral("TFMinnas")), m_rules(room)
@@ -242,14 +241,14 @@ void TFMinnas::flashNumbers()
     const MemoryTask task = m_rules.memory();
     for (int i = 0; i < task.flashes.size() && i < int(m_tal.size()); ++i) {
         const Flash &f = task.flashes[i];
-        if (!wait(f.pauseMs / 1000.0) || gone(self))
+        if (!wait(f.pauseMs / 1000.0) || kit::roomGone(self))
             return;
         Label *l = m_tal[std::size_t(i)];
         l->setCaption(QString::number(f.value));
         l->move(f.place);
         l->show();
         l->raise();
-        if (!wait(f.showMs / 1000.0) || gone(self))
+        if (!wait(f.showMs / 1000.0) || kit::roomGone(self))
             return;
         l->hide();
     }
@@ -320,7 +319,7 @@ void TFMinnas::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFMinnas> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished()) {
+    if (kit::roomGone(self) || finished()) {
         key = 0;
         return;
     }
@@ -393,7 +392,7 @@ void TFMinnas::EReturnKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFMinnas> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ESvar->clear();
@@ -409,7 +408,7 @@ void TFMinnas::FormKeyDown(int &key, ShiftState shift)
         return;
     QPointer<TFMinnas> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     // The stopwatch's buttons answer Space and Enter as well as the mouse.
     if (m_rules.room() == MinnasRoom::Clock && m_rules.task() == MinnasRules::stopwatchTask
@@ -464,7 +463,7 @@ void TFMinnas::B2Click()
         rett();
         LForsok->setCaption(usual.textLine(m_cursor + watchWonLine));
         QPointer<TFMinnas> self(this);
-        if (!wait(1) || gone(self))
+        if (!wait(1) || kit::roomGone(self))
             return;
         leave();
         return;
@@ -495,12 +494,12 @@ void TFMinnas::leave()
     B1->setEnabled(false);
     B2->setEnabled(false);
     QPointer<TFMinnas> self(this);
-    if (!wait(2) || gone(self))
+    if (!wait(2) || kit::roomGone(self))
         return;
     if (gs.exitDirection != QLatin1String("up")) {
         if (memoryRoom())
             core::usual().playEffect(QStringLiteral("knock"));
-        if (!wait(2) || gone(self))
+        if (!wait(2) || kit::roomGone(self))
             return;
         friMem();
         close();

@@ -33,7 +33,6 @@ enum Line {
 // The longest chance a pupil types: "100 %".
 constexpr int chanceLength = 5;
 
-bool gone(const QPointer<TFLott> &self) { return !self || self->isClosing(); }
 } // namespace
 
 TFLott::TFLott(const LottRules &tickets) : RoomForm(QStringLiteral("TFLott")), m_rules(tickets)
@@ -177,7 +176,7 @@ void TFLott::ESvarKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFLott> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || m_answered) {
+    if (kit::roomGone(self) || finished() || m_answered) {
         key = 0;
         return;
     }
@@ -230,7 +229,7 @@ void TFLott::FormKeyDown(int &key, ShiftState shift)
         return;
     QPointer<TFLott> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished())
+    if (kit::roomGone(self) || finished())
         return;
     // The button also answers Space and Enter, for a pupil who reaches for the keys.
     if (m_buttonEnabled && !shift && (key == vk::Space || key == vk::Return)) {
@@ -292,7 +291,7 @@ void TFLott::EReturKeyDown(int &key, ShiftState shift)
 {
     QPointer<TFLott> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
+    if (kit::roomGone(self) || finished() || kit::AnswerKeys::commandKey(key, shift))
         return;
     key = 0;
     ERetur->setEnabled(false);

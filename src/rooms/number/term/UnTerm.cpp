@@ -31,7 +31,6 @@ const QColor gold(248, 220, 128);
 // The line of the lottery's block in geom.txt that invites the pupil to it.
 constexpr int invitationLine = 12;
 
-bool gone(const QPointer<TFTerm> &self) { return !self || self->isClosing(); }
 } // namespace
 
 TFTerm::TFTerm(int level)
@@ -174,7 +173,7 @@ void TFTerm::Edit1KeyDown(int &key, ShiftState shift)
 {
     QPointer<TFTerm> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || m_rules.index() < 1) {
+    if (kit::roomGone(self) || finished() || m_rules.index() < 1) {
         key = 0;
         return;
     }
@@ -237,7 +236,7 @@ void TFTerm::FormKeyDown(int &key, ShiftState shift)
         return;
     QPointer<TFTerm> self(this);
     core::usual().globalKey(key, shift);
-    if (gone(self) || finished() || kit::AnswerKeys::commandKey(key, shift) || !m_lotteryReady)
+    if (kit::roomGone(self) || finished() || kit::AnswerKeys::commandKey(key, shift) || !m_lotteryReady)
         return;
     key = 0;
     openLottery();
@@ -261,7 +260,7 @@ void TFTerm::openLottery()
     QPointer<TFTerm> self(this);
     auto *lottery = new TFLott(m_tickets);
     lottery->showLottery();
-    if (gone(self))
+    if (kit::roomGone(self))
         return;
     // The lottery has decided the way on (or whoever closed it has: the clock, a fetched
     // player); the room goes with it.

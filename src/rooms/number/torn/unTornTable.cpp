@@ -274,7 +274,7 @@ void TFTorn::tableOver(const QString &line)
         box->setReadOnly(true);
     QPointer<TFTorn> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (!self || self->isClosing())
+        if (kit::roomGone(self))
             return;
         if (!self->wait(1))
             return;
