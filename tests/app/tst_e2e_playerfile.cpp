@@ -94,11 +94,13 @@ private slots:
             player.other = [&](QWidget *front) {
                 const QString name = front->objectName();
                 if (name == "TFHead" && !saved) {
+                    // Read before the journey is saved: the clock may tick once more on the
+                    // way back from the save, but never before the save.
+                    clockAtSave = secondsOf(clockText());
                     press(front, Qt::Key_F7);
                     return true;
                 }
                 if (name == "TFHead" && saved) {
-                    clockAtSave = secondsOf(clockText());
                     press(front, Qt::Key_Escape);
                     return true;
                 }
