@@ -3,6 +3,7 @@
 #include "core/GameState.h"
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
+#include "platform/Controls.h"
 #include "platform/Random.h"
 
 namespace kit {
@@ -24,6 +25,13 @@ RoomForm::RoomForm(const QString &formName) : Form(formName)
     setColor(Qt::black);
     setCloseAction(platform::CloseAction::Free);
     centre();
+}
+
+QPixmap roomPicture(const QString &name)
+{
+    platform::Image reader;
+    reader.loadPicture(core::usual().picturePath(name));
+    return reader.picture();
 }
 
 void RoomForm::showRoomRules(const QString &id)

@@ -2,6 +2,7 @@
 #include "core/Solvable.h"
 #include "platform/Form.h"
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 
@@ -75,6 +76,10 @@ private:
     bool m_timed = false;
     bool m_finished = false;
 };
+
+// A picture of the data folder by name, read (and a missing one reported) the way every
+// picture of the game is.
+QPixmap roomPicture(const QString &name);
 
 // Whether a room asked after a wait or a modal screen is gone: freed, or closing. Not a
 // member: a member call on a freed room is itself the fault (the sanitizers check the

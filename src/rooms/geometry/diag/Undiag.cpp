@@ -51,12 +51,6 @@ const QColor pieColours[4] = {QColor(236, 190, 30), QColor(36, 78, 190), QColor(
 const QColor barColour(214, 150, 40);
 const QColor lineColour(200, 36, 28);
 
-QPixmap pictureOf(const QString &name)
-{
-    Image reader;
-    reader.loadPicture(core::usual().picturePath(name));
-    return reader.picture();
-}
 } // namespace
 
 TFDiag::TFDiag(DiagKind kind) : RoomForm(QStringLiteral("TFDiag")), m_rules(kind)
@@ -153,8 +147,8 @@ void TFDiag::setUp()
         LRumsNamn->setFont(makeFont({merlin, 17, true}));
     if (!gs.roomTitle.isEmpty())
         LRumsNamn->setCaption(gs.roomTitle);
-    m_rightPicture = pictureOf(m_rules.rightPicture());
-    m_wrongPicture = pictureOf(m_rules.wrongPicture());
+    m_rightPicture = kit::roomPicture(m_rules.rightPicture());
+    m_wrongPicture = kit::roomPicture(m_rules.wrongPicture());
     IBild->loadPicture(usual.picturePath(m_rules.picture()));
     if (m_rules.kind() == DiagKind::Pie) {
         Panel9->resize(graphPlace.width(), pieHeight);

@@ -47,14 +47,6 @@ bool commandKey(int key, ShiftState shift)
     return key == vk::Escape || (shift & Shift::Alt);
 }
 
-// A verdict picture, read (and a missing one reported) the way every picture of the game is.
-QPixmap verdictPicture(const QString &name)
-{
-    Image reader;
-    reader.loadPicture(core::usual().picturePath(name));
-    return reader.picture();
-}
-
 // While the room waits (after its last answer, or for the key that brings the next
 // question) the keys still open the game's screens; none of them answers. The room may
 // be closed and freed by one of them (the test mode's key that leaves it): nothing of
@@ -135,8 +127,8 @@ void TFKKD::setUp()
     core::TFUsual &usual = core::usual();
     beginRoom(KKDRules::questionCount);
     IBild->loadPicture(usual.picturePath(QStringLiteral("zar514b")));
-    m_right = verdictPicture(QStringLiteral("zar514"));
-    m_wrong = verdictPicture(QStringLiteral("zar514g"));
+    m_right = kit::roomPicture(QStringLiteral("zar514"));
+    m_wrong = kit::roomPicture(QStringLiteral("zar514g"));
     if (core::systemSettings().language == QLatin1String("fre"))
         LRumsnamn->setFont(makeFont({merlin, 16, true}));
     LRumsnamn->setCaption(gs.roomTitle);
