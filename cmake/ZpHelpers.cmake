@@ -1,4 +1,4 @@
-# One static library per source folder; files are picked up by glob so that a new
+# One library per source folder (static, or shared with ZP_SHARED_LIBS); files are picked up by glob so that a new
 # screen needs no edit of the build files.
 function(zp_library name dir)
   file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -10,7 +10,7 @@ function(zp_library name dir)
     endif()
   endforeach()
   if(_has_cpp)
-    add_library(${name} STATIC ${_src})
+    add_library(${name} ${ZP_LIBRARY_TYPE} ${_src})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
   else()

@@ -7,7 +7,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 export CCACHE_BASEDIR="$root" CCACHE_NOHASHDIR=true
 "$root/scripts/install-deps.sh"
 build="$root/build-asan"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZP_SANITIZE=ON -DZP_BUILD_DATA=OFF \
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DZP_SANITIZE=ON -DZP_SHARED_LIBS=ON -DZP_BUILD_DATA=OFF \
   -DZP_DATA_FROM="$root/build/game" >/dev/null
 cmake --build "$build" --parallel "$(nproc)"
 cd "$build"
