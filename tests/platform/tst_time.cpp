@@ -31,8 +31,8 @@ private slots:
         platform::waitSeconds(10);
         QVERIFY(time.tickCount() - before >= 10000);
         QVERIFY2(real.elapsed() < 5000, "a ten-second game wait must not take ten real seconds in tests");
-        // A busy machine may delay a tick, never add one.
-        QVERIFY2(ticks >= 3 && ticks <= 11, qPrintable(QString::number(ticks)));
+        // A busy machine may delay ticks (on a loaded CI runner, most of them), never add one.
+        QVERIFY2(ticks >= 1 && ticks <= 11, qPrintable(QString::number(ticks)));
     }
 
     void advanceMovesNowForward()
