@@ -15,7 +15,15 @@ configure_file(${CMAKE_SOURCE_DIR}/data/desktop/${ZP_APP_ID}.desktop
 foreach(sub text pic sound movie system)
   install(DIRECTORY ${ZP_GAME_DIR}/${sub} DESTINATION ${ZP_DATA_INSTALL_DIR} USE_SOURCE_PERMISSIONS)
 endforeach()
-install(FILES ${CMAKE_BINARY_DIR}/desktop/${ZP_APP_ID}.desktop DESTINATION share/applications)
+# The menu entry names the program by its full installed path: /usr/games is on a pupil's
+# PATH but not on every session's (root's, some display managers'), and a menu entry that
+# does nothing is worse than a long line. The prefix is only known when installing.
+install(CODE "
+  file(READ \"${CMAKE_BINARY_DIR}/desktop/${ZP_APP_ID}.desktop\" _entry)
+  string(REPLACE \"Exec=zarethon-pyramid\" \"Exec=\${CMAKE_INSTALL_PREFIX}/games/zarethon-pyramid\" _entry \"\${_entry}\")
+  file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${ZP_APP_ID}.desktop\" \"\${_entry}\")
+  message(STATUS \"Installing: \$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/share/applications/${ZP_APP_ID}.desktop\")
+")
 install(FILES ${CMAKE_BINARY_DIR}/desktop/${ZP_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 install(DIRECTORY ${ZP_GAME_DIR}/desktop/icons/ DESTINATION share/icons)
 
