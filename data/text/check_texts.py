@@ -34,6 +34,9 @@ KEY = re.compile(r"RT[A-Za-z0-9_]+")
 WHOLE = "(whole file)"           # what texts[(lang, name)] holds for a file without keys
 KEY_NAME = re.compile(r"F\d{1,2}")     # a function key, read out well by every voice
 
+# The text lines of the rules and help screens (the name above them stays in the casual hand).
+BLOCK_TEXT = ("Comic Sans MS", 18, True)
+
 # Where each text is shown: (file, key, entries, font family, pixel size, bold, width in pixels,
 # per-language pixel sizes, place). Widths come from the screens' label sizes; for the labels whose
 # place the screens leave open (intro, final screen, the start buttons' captions) the width is the
@@ -69,9 +72,9 @@ LIMITS = [
     ("files.txt", "RToldrep", range(3, 6), "DomCasual BT", 24, False, 620, {}, "report screen offer line (640 px label)"),
     ("files.txt", "RTusedrep", range(3), "DomCasual BT", 29, False, 620, {}, "report screen red line (640 px label)"),
     ("helps.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "help heading"),
-    ("helps.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "help text line"),
+    ("helps.txt", "RTno", range(1, 13), *BLOCK_TEXT, 370, {}, "help text line"),
     ("rules.txt", "RTno", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
-    ("rules.txt", "RTno", range(1, 13), "DomCasual BT", 21, False, 370, {}, "rules text line"),
+    ("rules.txt", "RTno", range(1, 13), *BLOCK_TEXT, 370, {}, "rules text line"),
     ("rules.txt", "RTejretta", [1], "DomCasual BT", 27, True, 389, {}, "fixed-order notice MejRetta (397 px memo, one line)"),
     ("geom.txt", "RTprocav", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
     ("geom.txt", "RTproc", [0], "DomCasual BT", 27, True, 190, {}, "percent instruction Memo1 (198 px memo, one line)"),
@@ -120,8 +123,8 @@ LIMITS = [
     ("geom.txt", "RTklockan", [(8, " 5"), 9, 10], "DomCasual BT", 22, True, 298, {}, "clock room tries LForsok"),
     ("geom.txt", "RTklockan", [11], "DomCasual BT", 17, False, 354, {}, "hint in EReturn (360 px box)"),
     ("rules.txt", "RTrubkub", [0], "DomCasual BT", 24, False, 370, {}, "rules heading"),
-    ("rules.txt", "RTrubkub", range(1, 5), "DomCasual BT", 21, False, 370, {}, "rules text line (370 px)"),
-    ("rules.txt", "RTrubkub", range(5, 13), "DomCasual BT", 21, False, 392, {}, "rules text line (392 px)"),
+    ("rules.txt", "RTrubkub", range(1, 5), *BLOCK_TEXT, 370, {}, "rules text line (370 px)"),
+    ("rules.txt", "RTrubkub", range(5, 13), *BLOCK_TEXT, 392, {}, "rules text line (392 px)"),
     ("geom.txt", "RTleave", [0], "DomCasual BT", 26, True, 466, {}, "magic-square closing message LQuest (470 px)"),
     # The angle room: its question, the true size after an answer and the hint while it waits.
     ("geom.txt", "RTvink", [0], "DomCasual BT", 22, False, 318, {}, "angle question LQuest1 (322 px, left of the answer box)"),
@@ -192,8 +195,8 @@ for _key in ROOM_BLOCKS:
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [
             (_name, _key, [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-            (_name, _key, range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-            (_name, _key, range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+            (_name, _key, range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+            (_name, _key, range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
         ]
     LIMITS.append(("rules.txt", _key, [0], "Merlin", 27, True, 500, {"fre": 18}, "room title LRumsNamn"))
 
@@ -220,8 +223,8 @@ LIMITS += [
 for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
     LIMITS += [
         (_name, "RTtorn", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-        (_name, "RTtorn", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-        (_name, "RTtorn", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        (_name, "RTtorn", range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTtorn", range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
     ]
 
 # The game rooms: their rules and help blocks as the other rooms', their names in a title label of
@@ -230,8 +233,8 @@ for _key, _title in (("RTnim", 589), ("RTmast", 500), ("RTgis", 500)):
     for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
         LIMITS += [
             (_name, _key, [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-            (_name, _key, range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-            (_name, _key, range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+            (_name, _key, range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+            (_name, _key, range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
         ]
     LIMITS.append(("rules.txt", _key, [0], "Merlin", 27, True, _title, {}, "room title LRumsNamn"))
 LIMITS += [
@@ -258,8 +261,8 @@ LIMITS += [
 for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
     LIMITS += [
         (_name, "RTchiffer", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-        (_name, "RTchiffer", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-        (_name, "RTchiffer", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        (_name, "RTchiffer", range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTchiffer", range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
     ]
 LIMITS += [
     ("rules.txt", "RTchiffer", [0], "Merlin", 32, True, 396, {}, "cipher room title LRumsNamn (400 px)"),
@@ -271,8 +274,8 @@ LIMITS += [
 for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
     LIMITS += [
         (_name, "RTenhet1", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-        (_name, "RTenhet1", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-        (_name, "RTenhet1", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        (_name, "RTenhet1", range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTenhet1", range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
     ]
 LIMITS += [
     ("rules.txt", "RTenhet1", [0], "Merlin", 27, True, 500, {"fre": 15}, "units room title LRumsnamn"),
@@ -288,8 +291,8 @@ LIMITS += [
 for _name, _screen in (("rules.txt", "rules"), ("helps.txt", "help")):
     LIMITS += [
         (_name, "RTtic", [0], "DomCasual BT", 24, False, 370, {}, f"{_screen} heading"),
-        (_name, "RTtic", range(1, 5), "DomCasual BT", 21, False, 370, {}, f"{_screen} text line (370 px)"),
-        (_name, "RTtic", range(5, 13), "DomCasual BT", 21, False, 392, {}, f"{_screen} text line (392 px)"),
+        (_name, "RTtic", range(1, 5), *BLOCK_TEXT, 370, {}, f"{_screen} text line (370 px)"),
+        (_name, "RTtic", range(5, 13), *BLOCK_TEXT, 392, {}, f"{_screen} text line (392 px)"),
     ]
 LIMITS += [
     ("rules.txt", "RTtic", [0], "Merlin", 27, True, 456, {}, "three-in-a-row room title LRumsnamn (460 px)"),
@@ -304,6 +307,8 @@ SYSTEM_FONTS = {
     ("Times New Roman", True): ["/usr/share/fonts/truetype/liberation/LiberationSerif-Bold.ttf"],
     ("Comic Sans MS", False): ["/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
                                "/usr/share/fonts/truetype/comic-neue/ComicNeue-Regular.ttf"],
+    ("Comic Sans MS", True): ["/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf",
+                              "/usr/share/fonts/truetype/comic-neue/ComicNeue-Bold.ttf"],
 }
 
 

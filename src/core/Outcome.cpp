@@ -4,6 +4,11 @@
 
 namespace core {
 
+namespace {
+// Over the pyramid the line stands in the sky above the capstone.
+constexpr int skyLineTop = 4;
+} // namespace
+
 OutcomeShown applyOutcome(GameState &gs)
 {
     OutcomeShown shown;
@@ -26,7 +31,7 @@ OutcomeShown applyOutcome(GameState &gs)
             shown.music = true;
             shown.picture = QStringLiteral("zar211a");
             shown.line = 0;
-            shown.top = 20;
+            shown.top = skyLineTop;
             gs.roomNumber = gs.roomNumber + 1;
             shown.showPosition = true;
         }
@@ -42,7 +47,7 @@ OutcomeShown applyOutcome(GameState &gs)
             shown.sound = QStringLiteral("zare1a");
             shown.picture = QStringLiteral("zar211a");
             shown.line = 2;
-            shown.top = 20;
+            shown.top = skyLineTop;
             gs.roomNumber = gs.roomNumber - 1;
             shown.showPosition = true;
         }
@@ -56,7 +61,7 @@ OutcomeShown applyOutcome(GameState &gs)
     } else if (dir == QLatin1String("hemtat")) {
         shown.picture = QStringLiteral("zar211a");
         shown.line = 4;
-        shown.top = 20;
+        shown.top = skyLineTop;
         shown.sound = QStringLiteral("git");
         shown.music = true;
         shown.showPosition = true;

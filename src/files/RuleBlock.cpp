@@ -11,6 +11,11 @@ namespace files {
 
 using namespace platform;
 
+namespace {
+constexpr int firstLineTop = 114;
+constexpr int linePitch = 22;
+} // namespace
+
 std::optional<RuleBlock> findRuleBlock(const core::TextStore &store, const QString &key)
 {
     const QString wanted = key.left(core::TextStore::keyCapacity);
@@ -41,7 +46,7 @@ RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, c
     const QString hand = QStringLiteral("DomCasual BT");
     buildLayout(this, {
         {"Image1", Kind::Image, QRect(65, 40, 509, 400)},
-        {"LNamn", Kind::Label, QRect(125, 84, 370, 30), QString(), {hand, 24}, QColor(0x80, 0, 0)},
+        {"LNamn", Kind::Label, QRect(125, 82, 370, 32), QString(), {hand, 24}, QColor(0x80, 0, 0)},
     });
     Image1 = control<Image>(this, "Image1");
     Image1->setStretch(true);
@@ -49,9 +54,11 @@ RuleBlockScreen::RuleBlockScreen(const QString &name, const QString &fileName, c
     for (int k = 0; k < RuleBlock::maxLines; ++k) {
         auto *l = new platform::Label(this);
         l->setObjectName(QStringLiteral("Label%1").arg(k + 1));
-        // Twelve lines between 112 and 332, in the hand of the name.
-        l->setGeometry(125, 112 + 20 * k, k < 4 ? 370 : 392, 26);
-        l->setFontStyle({hand, 21});
+        // Twelve lines in a round, upright hand that a young reader takes in at a
+        // glance (the brush hand of the name is hard to read at length), spaced so
+        // that no descender meets the accents of the line below.
+        l->setGeometry(125, firstLineTop + linePitch * k, k < 4 ? 370 : 392, linePitch + 2);
+        l->setFontStyle({QStringLiteral("Comic Sans MS"), 18, true});
         l->setColor(textColor);
         Labels[k] = l;
     }

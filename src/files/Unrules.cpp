@@ -11,7 +11,9 @@ namespace files {
 
 using namespace platform;
 
-TFRules::TFRules() : RuleBlockScreen(QStringLiteral("TFRules"), QStringLiteral("rules.txt"), QColor(0x80, 0x80, 0x80))
+// A dark ink grey on the papyrus: the light grey of old read at a contrast of
+// about 3:1, too faint for a young reader.
+TFRules::TFRules() : RuleBlockScreen(QStringLiteral("TFRules"), QStringLiteral("rules.txt"), QColor(0x4A, 0x40, 0x36))
 {
     setCaption(QStringLiteral("REGLER"));
     connect(events(), &InputEvents::keyDown, this, &TFRules::FormKeyDown);

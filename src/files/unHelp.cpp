@@ -12,10 +12,11 @@ namespace files {
 using namespace platform;
 
 namespace {
-// Teal, and a deeper green where the screen has the colours for it.
+// Teal, and a green where the screen has the colours for it: both deep enough to
+// read on the papyrus at a contrast of 4.5:1 and more.
 QColor helpColour()
 {
-    return core::gameState().highColour ? windowsColor(3832391) : QColor(0, 0x80, 0x80);
+    return core::gameState().highColour ? QColor(0x1E, 0x64, 0x28) : QColor(0, 0x5A, 0x5A);
 }
 } // namespace
 

@@ -33,7 +33,7 @@ const std::array<StoryStep, 14> storySteps{{
     {QStringLiteral("zar113"), {5, 6, 7}, QStringLiteral("story2"), false},
     {QStringLiteral("zar113a"), {9, 10, 11}, QStringLiteral("story3"), false},
     {QStringLiteral("zar305"), {13, 14, 15}, QStringLiteral("story4"), false},
-    {QStringLiteral("zar354"), {17, 18, 19}, QStringLiteral("story5"), false},
+    {QStringLiteral("zar354"), {17, 18, 19}, QStringLiteral("story5"), false, true},
     {QStringLiteral("bblack"), {21, B, B}, QStringLiteral("story6a"), true},
     {QStringLiteral("zar400"), {22, 23, B}, QStringLiteral("story6b"), false},
     {QStringLiteral("%1\\per1_%1"), {K, K, K}, QStringLiteral("story7"), false},
@@ -57,6 +57,10 @@ constexpr int fadeSpeed = 120;
 constexpr int fadeStep = 8;
 
 const QColor lineColour(0xFF, 0xE6, 0x96);
+// The three story lines, one below the other, at the foot or at the top of the picture.
+constexpr int lineHeight = 28;
+constexpr int linesAtFoot = 382;
+constexpr int linesAtTop = 2;
 
 // A dark band under a story line, through which the picture still shows, so that
 // the letters read over bright sand as well as over the night sky.
@@ -107,9 +111,9 @@ TFIntro::TFIntro() : Form(QStringLiteral("TFIntro"))
     const FontStyle lineFont{QStringLiteral("Times New Roman"), 21, true};
     buildLayout(this, {
         {"IScroll", Kind::Image, QRect(scrollLeft, scrollTop, 379, 835)},
-        {"Label1", Kind::Label, QRect(20, 382, 600, 28), QString(), lineFont, lineColour},
-        {"Label2", Kind::Label, QRect(20, 410, 600, 28), QString(), lineFont, lineColour},
-        {"Label3", Kind::Label, QRect(20, 438, 600, 28), QString(), lineFont, lineColour},
+        {"Label1", Kind::Label, QRect(20, linesAtFoot, 600, lineHeight), QString(), lineFont, lineColour},
+        {"Label2", Kind::Label, QRect(20, linesAtFoot + lineHeight, 600, lineHeight), QString(), lineFont, lineColour},
+        {"Label3", Kind::Label, QRect(20, linesAtFoot + 2 * lineHeight, 600, lineHeight), QString(), lineFont, lineColour},
         {"MTryck", Kind::Edit, QRect(0, 0, 0, 0)},
     });
     MB1 = new TMediaBox(this);
@@ -193,6 +197,10 @@ void TFIntro::nextStep()
     setLine(Label1, s.lines[0]);
     setLine(Label2, s.lines[1]);
     setLine(Label3, s.lines[2]);
+    const int top = s.linesAtTop ? linesAtTop : linesAtFoot;
+    const std::array<platform::Label *, 3> labels{Label1, Label2, Label3};
+    for (int k = 0; k < 3; ++k)
+        labels[std::size_t(k)]->move(labels[std::size_t(k)]->x(), top + lineHeight * k);
     if (s.torch) {
         Animated1->loadBitmap(core::usual().picturePath(QStringLiteral("zar407")));
         Animated1->show();

@@ -24,6 +24,9 @@ struct StoryStep {
     int lines[3];      // entries for Label1..Label3
     QString narration; // a spoken sound of the language ("story1"), or none
     bool torch;        // the small animation over the dark picture
+    // The lines stand at the foot of the picture, or at its top where the foot
+    // shows what they tell of (the pyramid's lowest tiers).
+    bool linesAtTop = false;
 };
 
 // The illustrated story before room 1: a scroll of the king's signs rolls up the

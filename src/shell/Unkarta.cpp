@@ -28,14 +28,16 @@ TFKarta::TFKarta() : Form(QStringLiteral("TFKarta"))
         {"IBild", Kind::Image, QRect(0, 0, 640, 480)},
     });
     // The captions stand half on the night sky, half on the sunlit stones: they
-    // carry the shadow of the title to stay readable on both.
+    // carry the shadow of the title to stay readable on both. The title keeps its
+    // accents clear of the frame's border (10 px) and its letters above the apex;
+    // the time stands clear of the "X" on chamber 63.
     const char *comic = "Comic Sans MS";
     buildEffectLabels(this, {
-        {"LNamn", QRect(20, 6, 600, 40), comic, 27, Qt::AlignHCenter | Qt::AlignTop},
+        {"LNamn", QRect(20, 14, 600, 40), comic, 27, Qt::AlignHCenter | Qt::AlignTop},
         {"LRoom", QRect(50, 85, 280, 32), comic, 21},
         {"LnRoom", QRect(50, 135, 120, 32), comic, 21},
         {"LRest", QRect(346, 85, 250, 32), comic, 21},
-        {"LClock", QRect(362, 135, 160, 32), comic, 21},
+        {"LClock", QRect(392, 135, 160, 32), comic, 21},
     });
     buildLayout(this, {
         {"LLeget", Kind::Label, QRect(0, 0, 40, 60), QStringLiteral("X"), {QStringLiteral("DomCasual BT"), 48},

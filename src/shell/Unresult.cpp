@@ -88,6 +88,10 @@ TFResult::TFResult() : Form(QStringLiteral("TFResult"))
     Animate1->setInterval(100);
     Animate1->setLoop(true);
     Animate1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // The torch stands on whatever the outcome shows (the night sky, the stones, the
+    // corridor's pictures): the black round it is left out, not painted.
+    Animate1->setColor(Qt::transparent);
+    Animate1->setTransparentColor(Qt::black);
     Animate1->loadBitmap(core::usual().picturePath(QStringLiteral("torch")));
     Animate1->raise();
     LLeget->raise();

@@ -3,6 +3,7 @@
 #include "helper_manifest.h"
 
 #include <QFontDatabase>
+#include <QPainterPath>
 #include <QRawFont>
 #include <QTest>
 
@@ -43,6 +44,23 @@ private slots:
                 missing += c;
         QVERIFY2(missing.isEmpty(), qPrintable(file + QStringLiteral(" has no glyph for: ") + missing));
         QFontDatabase::removeApplicationFont(id);
+    }
+
+    // The title face's Z and z must not read as a 2 ("2ARETHON"): their top ends in a
+    // square corner, where the 2 (and the face's own Z) rounds off.
+    void titleZ()
+    {
+        const QRawFont font(manifest::gameDir() + QStringLiteral("/system/merlinn.ttf"), 200);
+        QVERIFY(font.isValid());
+        const auto squareTopRight = [&](QChar c) {
+            const QList<quint32> glyph = font.glyphIndexesForString(QString(c));
+            const QPainterPath outline = font.pathForGlyph(glyph.value(0));
+            const QRectF box = outline.boundingRect();
+            return !box.isEmpty() && outline.contains(box.topRight() + QPointF(-0.03 * box.width(), 0.03 * box.height()));
+        };
+        QVERIFY(squareTopRight(QLatin1Char('Z')));
+        QVERIFY(squareTopRight(QLatin1Char('z')));
+        QVERIFY(!squareTopRight(QLatin1Char('2')));
     }
 };
 

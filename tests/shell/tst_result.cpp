@@ -150,8 +150,8 @@ private slots:
         QTest::addColumn<bool>("position");
         QTest::addColumn<QString>("sound");
 
-        QTest::newRow("up from a room") << "up" << false << 7 << 8 << 0 << 20 << true << true << "mysko1";
-        QTest::newRow("up from room 63") << "up" << false << 63 << 64 << 0 << 20 << true << true << "mysko1";
+        QTest::newRow("up from a room") << "up" << false << 7 << 8 << 0 << 4 << true << true << "mysko1";
+        QTest::newRow("up from room 63") << "up" << false << 63 << 64 << 0 << 4 << true << true << "mysko1";
         QTest::newRow("solved corridor into a low room")
             << "up" << true << 11 << 12 << 1 << 355 << true << false << "zare5b";
         QTest::newRow("solved corridor into a middle room")
@@ -160,11 +160,11 @@ private slots:
             << "up" << true << 42 << 43 << 1 << 355 << true << false << "zare5b";
         QTest::newRow("64 solved with its corridor: room 65 without the screen")
             << "up" << true << 64 << 65 << -1 << 0 << false << false << "";
-        QTest::newRow("down from a room") << "down" << false << 9 << 8 << 2 << 20 << true << true << "zare1a";
-        QTest::newRow("down in room 1 stays 1") << "down" << false << 1 << 1 << 2 << 20 << true << true << "zare1a";
+        QTest::newRow("down from a room") << "down" << false << 9 << 8 << 2 << 4 << true << true << "zare1a";
+        QTest::newRow("down in room 1 stays 1") << "down" << false << 1 << 1 << 2 << 4 << true << true << "zare1a";
         QTest::newRow("failed corridor: no move") << "down" << true << 17 << 17 << 2 << 410 << true << false << "femman";
         QTest::newRow("left stays") << "left" << false << 4 << 4 << 3 << 190 << false << false << "footstep";
-        QTest::newRow("fetched player") << "hemtat" << false << 30 << 30 << 4 << 20 << true << true << "git";
+        QTest::newRow("fetched player") << "hemtat" << false << 30 << 30 << 4 << 4 << true << true << "git";
         QTest::newRow("changed room") << "bytt" << false << 12 << 12 << 5 << 200 << false << false << "ojojoj";
     }
     void outcomes()

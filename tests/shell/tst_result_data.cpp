@@ -50,6 +50,32 @@ bool isChamber(const QImage &picture, QPoint at, int room)
     }
     return hits >= 80; // of 225: the room's number covers part of it
 }
+
+// What a label adds to its screen: the pixels that change when it is hidden.
+QRect inkOf(QWidget *screen, QWidget *label)
+{
+    const QImage with = screen->grab().toImage();
+    label->hide();
+    const QImage without = screen->grab().toImage();
+    label->show();
+    QRect ink;
+    for (int y = 0; y < with.height(); ++y)
+        for (int x = 0; x < with.width(); ++x)
+            if (with.pixel(x, y) != without.pixel(x, y))
+                ink |= QRect(x, y, 1, 1);
+    return ink;
+}
+
+// The tip of the pyramid's golden capstone: the first gold pixel down the middle.
+int apexOf(const QImage &picture)
+{
+    for (int y = 0; y < picture.height(); ++y) {
+        const QRgb c = picture.pixel(picture.width() / 2, y);
+        if (qRed(c) > 150 && qGreen(c) > 100 && qBlue(c) < 130)
+            return y;
+    }
+    return -1;
+}
 } // namespace
 
 class TestResultData : public QObject {
@@ -171,6 +197,15 @@ private slots:
                 };
                 for (TLabelEffect *l : {result.LResultat, result.LRoom, result.LRest, result.LClock})
                     QVERIFY2(fits(l), qPrintable(language + QStringLiteral(": ") + l->caption()));
+                if (exit == QLatin1String("up")) {
+                    // Over the pyramid the line stands in the sky, above the capstone.
+                    const int apex = apexOf(QImage(game + QStringLiteral("pic/zar211a.bmp")));
+                    const QRect ink = inkOf(screen, result.LResultat);
+                    QVERIFY(apex > 0 && !ink.isEmpty());
+                    QVERIFY2(ink.top() >= 0 && ink.bottom() < apex,
+                             qPrintable(QStringLiteral("%1: the line (y %2..%3) runs into the apex at y %4")
+                                            .arg(language).arg(ink.top()).arg(ink.bottom()).arg(apex)));
+                }
                 shoot(screen, QStringLiteral("result-%1-%2").arg(language, exit));
                 if (exit == QLatin1String("up")) {
                     clickAt(screen, QPoint(20, 20));
@@ -189,11 +224,25 @@ private slots:
         result.showResult();
 
         gameState().currentScreen = nullptr;
+        gameState().roomNumber = 63;
         whileModal(&context, QStringLiteral("TFKarta"), [&](platform::Form *screen) {
             auto *map = static_cast<shell::TFKarta *>(screen);
             for (TLabelEffect *l : {map->LNamn, map->LRoom, map->LRest})
                 QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->caption()) <= l->width() - 4,
                          qPrintable(language + QStringLiteral(": ") + l->caption()));
+            // The title, accents and all, inside the 10-pixel frame and above the apex.
+            const int apex = apexOf(QImage(game + QStringLiteral("pic/zar211.bmp")));
+            const QRect title = inkOf(screen, map->LNamn);
+            QVERIFY(apex > 0 && !title.isEmpty());
+            QVERIFY2(title.top() >= 10 && title.left() >= 10 && title.right() < 630 && title.bottom() < apex,
+                     qPrintable(QStringLiteral("%1: the title (%2,%3 to %4,%5) leaves the sky inside the frame, apex at y %6")
+                                    .arg(language).arg(title.left()).arg(title.top()).arg(title.right()).arg(title.bottom()).arg(apex)));
+            // The time keeps clear of the "X" on chamber 63, its nearest neighbour.
+            const QRect time = inkOf(screen, map->LClock);
+            const QRect cross = inkOf(screen, map->LLeget);
+            QVERIFY(!time.isEmpty() && !cross.isEmpty());
+            QVERIFY2(!time.adjusted(-4, -4, 4, 4).intersects(cross),
+                     qPrintable(QStringLiteral("%1: the time touches the X of room 63").arg(language)));
             shoot(screen, QStringLiteral("map-%1").arg(language));
         });
         shell::TFKarta::showMap();

@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetrics>
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -124,6 +125,25 @@ private slots:
                 if (s.lines[i] >= 0)
                     QVERIFY2(!labels[i]->caption().isEmpty(), qPrintable(QStringLiteral("step %1 line %2").arg(step).arg(i + 1)));
                 QVERIFY2(fits(labels[i]), qPrintable(labels[i]->caption()));
+            }
+            // Over a picture of the pyramid the lines leave its chambers in sight: the
+            // pupil is to see where the rooms are that the lines tell of.
+            const QString picture = TFIntro::stepPicture(step, language);
+            if (QStringList{"zar211a", "zar352a", "zar353", "zar354"}.contains(picture)) {
+                const QImage pyramid(game + QStringLiteral("pic/") + picture + QStringLiteral(".bmp"));
+                QVERIFY(!pyramid.isNull());
+                for (const platform::Label *l : labels) {
+                    if (!l->isVisible())
+                        continue;
+                    int chamber = 0;
+                    const QRect r = l->geometry().intersected(pyramid.rect());
+                    for (int y = r.top(); y <= r.bottom(); ++y)
+                        for (int x = r.left(); x <= r.right(); ++x) {
+                            const QRgb c = pyramid.pixel(x, y);
+                            chamber += qBlue(c) > 110 && qBlue(c) > qRed(c) + 60 ? 1 : 0;
+                        }
+                    QVERIFY2(chamber == 0, qPrintable(QStringLiteral("step %1: a line covers chambers of %2").arg(step).arg(picture)));
+                }
             }
             if (step == 5 || step == 9 || step == 10 || step == 11 || step == 12)
                 shot(QStringLiteral("intro-%1-%2.png").arg(language).arg(step));

@@ -5,7 +5,10 @@
 #include <QList>
 #include <QtEndian>
 
+#include <QHash>
+
 #include <algorithm>
+#include <climits>
 
 namespace datagen {
 
@@ -98,7 +101,14 @@ QByteArray buildNameTable(const QByteArray &old, const QString &family, const QS
 }
 } // namespace
 
-QByteArray renameFontFamily(const QByteArray &font, const QString &family, const QString &fileName)
+namespace {
+struct Table {
+    quint32 tag;
+    QByteArray data;
+};
+constexpr quint32 tagOf(const char (&t)[5]) { return quint32(uchar(t[0])) << 24 | quint32(uchar(t[1])) << 16 | quint32(uchar(t[2])) << 8 | uchar(t[3]); }
+
+QList<Table> readTables(const QByteArray &font, const QString &fileName)
 {
     if (font.size() < 12)
         throw BuildError(fileName + QStringLiteral(": not a font file"));
@@ -106,12 +116,7 @@ QByteArray renameFontFamily(const QByteArray &font, const QString &family, const
     if (version != 0x00010000 && version != 0x4F54544F /* OTTO */ && version != 0x74727565 /* true */)
         throw BuildError(fileName + QStringLiteral(": not a single TrueType or OpenType font"));
     const quint16 numTables = be16(font, 4);
-    struct Table {
-        quint32 tag;
-        QByteArray data;
-    };
     QList<Table> tables;
-    bool hasName = false;
     for (int i = 0; i < numTables; ++i) {
         const qsizetype rec = 12 + 16 * i;
         if (rec + 16 > font.size())
@@ -121,28 +126,25 @@ QByteArray renameFontFamily(const QByteArray &font, const QString &family, const
         const qsizetype length = be32(font, rec + 12);
         if (offset + length > font.size())
             throw BuildError(fileName + QStringLiteral(": a table reaches past the end of the file"));
-        QByteArray data = font.mid(offset, length);
-        if (tag == 0x6E616D65 /* name */) {
-            data = buildNameTable(data, family, fileName);
-            hasName = true;
-        }
-        if (tag == 0x68656164 /* head */ && data.size() >= 12)
-            set32(data, 8, 0);  // checkSumAdjustment is computed last
-        tables.append({tag, data});
+        tables.append({tag, font.mid(offset, length)});
     }
-    if (!hasName)
-        throw BuildError(fileName + QStringLiteral(": the font has no name table"));
+    return tables;
+}
 
-    QByteArray out = font.left(12);
+QByteArray writeTables(const QByteArray &header, QList<Table> tables)
+{
+    QByteArray out = header.left(12);
     qsizetype offset = 12 + 16 * tables.size();
     QByteArray body;
     qsizetype headAt = -1;
-    for (const Table &t : tables) {
+    for (Table &t : tables) {
+        if (t.tag == tagOf("head") && t.data.size() >= 12)
+            set32(t.data, 8, 0);  // checkSumAdjustment is computed last
         put32(out, t.tag);
         put32(out, checksum(t.data));
         put32(out, quint32(offset + body.size()));
         put32(out, quint32(t.data.size()));
-        if (t.tag == 0x68656164)
+        if (t.tag == tagOf("head"))
             headAt = offset + body.size();
         body += t.data;
         while (body.size() % 4)
@@ -152,6 +154,164 @@ QByteArray renameFontFamily(const QByteArray &font, const QString &family, const
     if (headAt >= 0)
         set32(out, headAt + 8, 0xB1B0AFBAu - checksum(out));
     return out;
+}
+
+Table *findTable(QList<Table> &tables, const char (&tag)[5], const QString &fileName)
+{
+    for (Table &t : tables)
+        if (t.tag == tagOf(tag))
+            return &t;
+    throw BuildError(fileName + QStringLiteral(": the font has no %1 table").arg(QLatin1String(tag)));
+}
+
+// The glyph of a character through the Windows Unicode map (format 4); 0 if none.
+quint16 glyphOf(const QByteArray &cmap, char16_t ch, const QString &fileName)
+{
+    const auto cut = [&] { return BuildError(fileName + QStringLiteral(": the character map is cut short")); };
+    if (cmap.size() < 4)
+        throw cut();
+    const quint16 count = be16(cmap, 2);
+    for (int i = 0; i < count; ++i) {
+        if (4 + 8 * i + 8 > cmap.size())
+            throw cut();
+        if (be16(cmap, 4 + 8 * i) != 3 || be16(cmap, 4 + 8 * i + 2) != 1)
+            continue;
+        const qsizetype s = be32(cmap, 4 + 8 * i + 4);
+        if (s + 14 > cmap.size() || be16(cmap, s) != 4)
+            continue;
+        const int segments = be16(cmap, s + 6) / 2;
+        const qsizetype ends = s + 14, starts = ends + 2 * segments + 2, deltas = starts + 2 * segments,
+                        ranges = deltas + 2 * segments;
+        if (ranges + 2 * segments > cmap.size())
+            throw cut();
+        for (int k = 0; k < segments; ++k) {
+            if (ch > be16(cmap, ends + 2 * k) || ch < be16(cmap, starts + 2 * k))
+                continue;
+            const quint16 delta = be16(cmap, deltas + 2 * k);
+            const quint16 range = be16(cmap, ranges + 2 * k);
+            if (range == 0)
+                return quint16(ch + delta);
+            const qsizetype at = ranges + 2 * k + range + 2 * (ch - be16(cmap, starts + 2 * k));
+            if (at + 2 > cmap.size())
+                throw cut();
+            const quint16 g = be16(cmap, at);
+            return g ? quint16(g + delta) : 0;
+        }
+    }
+    return 0;
+}
+
+QByteArray encodeGlyph(const QList<GlyphContour> &contours, qint16 &xMin)
+{
+    qint16 x0 = SHRT_MAX, y0 = SHRT_MAX, x1 = SHRT_MIN, y1 = SHRT_MIN;
+    for (const GlyphContour &c : contours)
+        for (const GlyphPoint &p : c) {
+            x0 = std::min<qint16>(x0, p.x), x1 = std::max<qint16>(x1, p.x);
+            y0 = std::min<qint16>(y0, p.y), y1 = std::max<qint16>(y1, p.y);
+        }
+    xMin = x0;
+    QByteArray g;
+    put16(g, quint16(contours.size()));
+    for (quint16 v : {quint16(x0), quint16(y0), quint16(x1), quint16(y1)})
+        put16(g, v);
+    int points = 0;
+    for (const GlyphContour &c : contours)
+        put16(g, quint16((points += int(c.size())) - 1));
+    put16(g, 0);  // no hinting: the old glyph's instructions name points that are gone
+    for (const GlyphContour &c : contours)
+        for (const GlyphPoint &p : c)
+            g.append(char(p.onCurve ? 1 : 0));  // coordinates as 16-bit deltas
+    for (const bool xs : {true, false}) {
+        qint16 last = 0;
+        for (const GlyphContour &c : contours)
+            for (const GlyphPoint &p : c) {
+                const qint16 v = xs ? p.x : p.y;
+                put16(g, quint16(qint16(v - last)));
+                last = v;
+            }
+    }
+    return g;
+}
+} // namespace
+
+QByteArray renameFontFamily(const QByteArray &font, const QString &family, const QString &fileName)
+{
+    QList<Table> tables = readTables(font, fileName);
+    bool hasName = false;
+    for (Table &t : tables)
+        if (t.tag == tagOf("name")) {
+            t.data = buildNameTable(t.data, family, fileName);
+            hasName = true;
+        }
+    if (!hasName)
+        throw BuildError(fileName + QStringLiteral(": the font has no name table"));
+    return writeTables(font, tables);
+}
+
+QByteArray redrawGlyphs(const QByteArray &font, const QList<GlyphDrawing> &drawings, const QString &fileName)
+{
+    QList<Table> tables = readTables(font, fileName);
+    Table *head = findTable(tables, "head", fileName);
+    Table *maxp = findTable(tables, "maxp", fileName);
+    Table *hhea = findTable(tables, "hhea", fileName);
+    Table *hmtx = findTable(tables, "hmtx", fileName);
+    Table *loca = findTable(tables, "loca", fileName);
+    Table *glyf = findTable(tables, "glyf", fileName);
+    const QByteArray &cmap = findTable(tables, "cmap", fileName)->data;
+    if (head->data.size() < 54 || maxp->data.size() < 10 || hhea->data.size() < 36)
+        throw BuildError(fileName + QStringLiteral(": a header table is cut short"));
+    const bool longOffsets = be16(head->data, 50) != 0;
+    const int glyphs = be16(maxp->data, 4);
+    const int metrics = be16(hhea->data, 34);
+    if (loca->data.size() < (glyphs + 1) * (longOffsets ? 4 : 2) || hmtx->data.size() < 4 * metrics + 2 * (glyphs - metrics))
+        throw BuildError(fileName + QStringLiteral(": the glyph index is cut short"));
+    const auto offsetOf = [&](int g) -> qsizetype {
+        return longOffsets ? be32(loca->data, 4 * g) : 2 * qsizetype(be16(loca->data, 2 * g));
+    };
+
+    QHash<int, QByteArray> replaced;
+    int maxPoints = be16(maxp->data, 6), maxContours = be16(maxp->data, 8);
+    for (const GlyphDrawing &d : drawings) {
+        const quint16 g = glyphOf(cmap, d.character, fileName);
+        if (g == 0 || g >= glyphs)
+            throw BuildError(fileName + QStringLiteral(": the font has no glyph for %1").arg(QChar(d.character)));
+        qint16 xMin = 0;
+        replaced.insert(g, encodeGlyph(d.contours, xMin));
+        // The left side bearing must agree with the new outline, or the letter shifts.
+        const qsizetype lsb = g < metrics ? 4 * g + 2 : 4 * metrics + 2 * (g - metrics);
+        qToBigEndian(quint16(xMin), hmtx->data.data() + lsb);
+        int points = 0;
+        for (const GlyphContour &c : d.contours)
+            points += int(c.size());
+        maxPoints = std::max(maxPoints, points);
+        maxContours = std::max(maxContours, int(d.contours.size()));
+    }
+    if (be32(maxp->data, 0) == 0x00010000 && maxp->data.size() >= 10) {
+        qToBigEndian(quint16(maxPoints), maxp->data.data() + 6);
+        qToBigEndian(quint16(maxContours), maxp->data.data() + 8);
+    }
+
+    QByteArray newGlyf;
+    QByteArray newLoca;
+    for (int g = 0; g <= glyphs; ++g) {
+        if (longOffsets)
+            put32(newLoca, quint32(newGlyf.size()));
+        else if (newGlyf.size() / 2 > 0xFFFF)
+            throw BuildError(fileName + QStringLiteral(": the glyphs outgrow the short glyph index"));
+        else
+            put16(newLoca, quint16(newGlyf.size() / 2));
+        if (g == glyphs)
+            break;
+        const qsizetype from = offsetOf(g), to = offsetOf(g + 1);
+        if (from > to || to > glyf->data.size())
+            throw BuildError(fileName + QStringLiteral(": a glyph reaches past its table"));
+        newGlyf += replaced.contains(g) ? replaced.value(g) : glyf->data.mid(from, to - from);
+        while (newGlyf.size() % 4)
+            newGlyf.append('\0');
+    }
+    loca->data = newLoca;
+    glyf->data = newGlyf;
+    return writeTables(font, tables);
 }
 
 } // namespace datagen

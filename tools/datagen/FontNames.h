@@ -1,5 +1,6 @@
 #pragma once
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 namespace datagen {
@@ -12,5 +13,21 @@ namespace datagen {
 // the family names of the Debian packages they come from.
 // A BuildError names a file that is not a single sfnt font.
 QByteArray renameFontFamily(const QByteArray &font, const QString &family, const QString &fileName);
+
+// One point of a TrueType outline, in font units; off the curve is a quadratic control point.
+struct GlyphPoint {
+    qint16 x, y;
+    bool onCurve = true;
+};
+using GlyphContour = QList<GlyphPoint>;
+struct GlyphDrawing {
+    char16_t character;
+    QList<GlyphContour> contours;
+};
+
+// A copy of a TrueType font in which the glyphs of the given characters have new
+// outlines (unhinted; advances kept, side bearings following the outline). A
+// BuildError names a file that is not a TrueType font or lacks one of the characters.
+QByteArray redrawGlyphs(const QByteArray &font, const QList<GlyphDrawing> &drawings, const QString &fileName);
 
 } // namespace datagen

@@ -23,9 +23,51 @@ QByteArray &hashOfFonts()
 }
 } // namespace
 
+namespace {
+// The title face closes the top of its Z and z in a curve, so that "ZARETHON"
+// reads as "2ARETHON". Its Z and z are drawn anew with a straight diagonal and a
+// square top corner, on the face's own grid (2048 units, bars 300 units thick, the
+// flared ends of the bars kept), so that widths and the face's look do not change.
+QList<GlyphDrawing> titleLetters()
+{
+    const auto z = [](char16_t c, qint16 right, qint16 top, qint16 join) {
+        const qint16 under = qint16(top - 300);
+        const qint16 flare = qint16(top - 470);
+        const qint16 end = qint16(right - 20);
+        // The diagonal is as thick across as the bars.
+        const qint16 foot = qint16(70 + (right - 20 - join));
+        return GlyphDrawing{c,
+                            {{{70, 0},
+                              {70, 300},
+                              {join, under},
+                              {qint16(top >= 1500 ? 464 : 439), under},
+                              {qint16(top >= 1500 ? 284 : 259), under, false},
+                              {qint16(top >= 1500 ? 223 : 198), flare},
+                              {qint16(top >= 1500 ? 203 : 178), flare},
+                              {qint16(top >= 1500 ? 203 : 178), qint16(top - 136)},
+                              {qint16(top >= 1500 ? 284 : 259), top, false},
+                              {qint16(top >= 1500 ? 464 : 439), top},
+                              {end, top},
+                              {end, under},
+                              {foot, 300},
+                              {qint16(right - 261), 300},
+                              {qint16(right - 81), 300, false},
+                              {qint16(right - 20), 470},
+                              {right, 470},
+                              {right, 136},
+                              {qint16(right - 81), 0, false},
+                              {qint16(right - 261), 0}}}};
+    };
+    return {z(u'Z', 1380, 1511, 945), z(u'z', 1161, 1100, 661)};
+}
+} // namespace
+
 QByteArray gameCopy(const GameFont &font)
 {
-    return renameFontFamily(readFile(font.source), font.family, font.source);
+    QByteArray bytes = readFile(font.source);
+    if (font.role == QLatin1String("Merlin") && font.source.endsWith(QLatin1String("/Berenika-Bold.ttf")))
+        bytes = redrawGlyphs(bytes, titleLetters(), font.source);
+    return renameFontFamily(bytes, font.family, font.source);
 }
 
 QList<GameFont> readFontTable(const QString &dataDir)
@@ -56,7 +98,7 @@ void addFontJobs(Builder &builder, const QList<GameFont> &fonts)
     for (const GameFont &font : fonts) {
         Job job;
         job.output = QStringLiteral("system/") + font.file;
-        job.recipe = "font 2\n" + font.family.toUtf8() + '\n' + hashBytes(readFile(font.source));
+        job.recipe = "font 3\n" + font.family.toUtf8() + '\n' + hashBytes(readFile(font.source));
         job.make = [font](const QString &out, const QString &) { writeFile(out, gameCopy(font)); };
         builder.add(std::move(job));
     }

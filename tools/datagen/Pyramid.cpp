@@ -88,14 +88,17 @@ struct Outline {
     QPointF baseRight;
 };
 
-// The tightest pyramid, apex over the final chamber, that holds every chamber with a margin.
+// The tightest pyramid that holds every chamber with a margin. The final chamber
+// sits in the golden capstone, the apex just above it: the sky over the apex is
+// where the map's title and the result screen's outcome line stand, and a pointed
+// tip reaching higher would run into their letters.
 Outline outlineFor(PyramidView view, double baseY)
 {
     const QRectF top = roomCell(view, lastRoom);
-    const QPointF apex(top.center().x(), top.top() - 26);
+    const QPointF apex(top.center().x(), top.top() - 6);
     double kl = 0.2;
     double kr = 0.2;
-    for (int r = firstRoom; r <= lastRoom; ++r) {
+    for (int r = firstRoom; r < lastRoom; ++r) {
         const QRectF c = roomCell(view, r).adjusted(-10, -8, 10, 8);
         const double dy = c.top() - apex.y();
         kl = std::max(kl, (apex.x() - c.left()) / dy);
@@ -183,9 +186,9 @@ QImage pyramidPicture(PyramidView view, const PyramidStyle &style)
         p.setPen(QPen(pal::goldDark, 1.5));
         p.setBrush(Qt::NoBrush);
         p.drawPath(body);
-        // The golden capstone.
+        // The golden capstone, round the final chamber.
         QPainterPath cap;
-        const double capH = 22;
+        const double capH = 30;
         const double kl = (o.apex.x() - o.baseLeft.x()) / (baseY - o.apex.y());
         const double kr = (o.baseRight.x() - o.apex.x()) / (baseY - o.apex.y());
         cap.moveTo(o.apex);

@@ -4,6 +4,7 @@
 #include "Paint.h"
 #include "Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace datagen {
@@ -163,10 +164,11 @@ QImage rulesSheet()
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     drawBorder(p, QRectF(0, 0, 509, 400), 14);
-    // A quiet, lighter writing field so that the grey and green lines read well.
+    // A quiet, lighter writing field, down to the motifs, so that the grey and
+    // green lines read well.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 242, 218, 150));
-    p.drawRoundedRect(QRectF(40, 34, 429, 300), 8, 8);
+    p.drawRoundedRect(QRectF(40, 34, 429, 306), 8, 8);
     p.setPen(QPen(QColor(150, 110, 60, 120), 1));
     p.drawLine(QPointF(56, 70), QPointF(452, 70));
     drawMotif(p, QStringLiteral("ankh"), QRectF(26, 342, 34, 44), pal::goldDark);
@@ -284,12 +286,39 @@ QImage icon()
 }
 
 // A burning torch on a stone pillar (frames of 81x137), the result screen's decoration.
+// The screen leaves out pure black, so the torch stands on the picture behind it: the
+// frames are drawn on nothing and then cut out whole, every pixel either the torch's
+// own (never pure black) or pure black. Half-covered edge pixels go to whichever side
+// covers more, and the faint glow, which would leave a dark fringe, is left out.
 QImage torchStrip()
 {
-    return frameStrip(81, 137, 8, [](QPainter &p, int f) {
-        p.fillRect(QRect(0, 0, 81, 137), pal::black);
-        drawTorch(p, QPointF(40.5, 14), 120, f, 8);
-    });
+    constexpr int w = 81;
+    constexpr int h = 137;
+    constexpr int frames = 8;
+    QImage strip(w * frames, h, QImage::Format_ARGB32);
+    strip.fill(Qt::transparent);
+    for (int f = 0; f < frames; ++f) {
+        QImage frame(w, h, QImage::Format_ARGB32_Premultiplied);
+        frame.fill(Qt::transparent);
+        {
+            QPainter p(&frame);
+            drawTorch(p, QPointF(40.5, 14), 120, f, frames);
+        }
+        frame = frame.convertToFormat(QImage::Format_ARGB32);
+        for (int y = 0; y < h; ++y) {
+            const auto *in = reinterpret_cast<const QRgb *>(frame.constScanLine(y));
+            auto *out = reinterpret_cast<QRgb *>(strip.scanLine(y)) + f * w;
+            for (int x = 0; x < w; ++x) {
+                const QRgb c = in[x];
+                if (qAlpha(c) < 128) {
+                    out[x] = qRgb(0, 0, 0);
+                    continue;
+                }
+                out[x] = qRgb(std::max(qRed(c), 1), std::max(qGreen(c), 1), std::max(qBlue(c), 1));
+            }
+        }
+    }
+    return strip.convertToFormat(QImage::Format_RGB32);
 }
 
 // The small torch of the story's dark step (frames of 100x150).
