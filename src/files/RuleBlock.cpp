@@ -12,7 +12,7 @@ namespace files {
 using namespace platform;
 
 namespace {
-constexpr int firstLineTop = 114;
+constexpr int firstLineTop = 119;
 constexpr int linePitch = 22;
 } // namespace
 

@@ -27,7 +27,7 @@ double luminance(QRgb c)
     };
     return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
 }
-double contrast(QRgb a, QRgb b)
+double contrastRatio(QRgb a, QRgb b)
 {
     const double la = luminance(a);
     const double lb = luminance(b);
@@ -174,7 +174,7 @@ private slots:
             const QRect under = l->geometry().translated(-picture->pos()).intersected(papyrus.rect());
             for (int y = under.top(); y <= under.bottom(); ++y)
                 for (int x = under.left(); x <= under.right(); ++x)
-                    ratios << contrast(ink, papyrus.pixel(x, y));
+                    ratios << contrastRatio(ink, papyrus.pixel(x, y));
             QVERIFY(!ratios.isEmpty());
             std::sort(ratios.begin(), ratios.end());
             // The darkest hundredth of the grain, so that one dark speck does not decide.

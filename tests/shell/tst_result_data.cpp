@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 #include "helper_result.h"
 
+#include "controls/Anim32.h"
 #include "controls/LblEffct.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
@@ -66,10 +67,11 @@ QRect inkOf(QWidget *screen, QWidget *label)
     return ink;
 }
 
-// The tip of the pyramid's golden capstone: the first gold pixel down the middle.
-int apexOf(const QImage &picture)
+// The tip of the pyramid's golden capstone: the first gold pixel down the middle,
+// below the frame of a picture that has one.
+int apexOf(const QImage &picture, int frame = 0)
 {
-    for (int y = 0; y < picture.height(); ++y) {
+    for (int y = frame; y < picture.height(); ++y) {
         const QRgb c = picture.pixel(picture.width() / 2, y);
         if (qRed(c) > 150 && qGreen(c) > 100 && qBlue(c) < 130)
             return y;
@@ -205,6 +207,12 @@ private slots:
                     QVERIFY2(ink.top() >= 0 && ink.bottom() < apex,
                              qPrintable(QStringLiteral("%1: the line (y %2..%3) runs into the apex at y %4")
                                             .arg(language).arg(ink.top()).arg(ink.bottom()).arg(apex)));
+                    // The torch stands on the picture, with no box of black round it.
+                    const QImage shown = screen->grab().toImage();
+                    const QImage pyramid(game + QStringLiteral("pic/zar211a.bmp"));
+                    const QRect torch = result.Animate1->geometry();
+                    for (const QPoint corner : {torch.topLeft(), torch.topRight(), torch.bottomLeft(), torch.bottomRight()})
+                        QCOMPARE(QColor(shown.pixel(corner)), QColor(pyramid.pixel(corner)));
                 }
                 shoot(screen, QStringLiteral("result-%1-%2").arg(language, exit));
                 if (exit == QLatin1String("up")) {
@@ -231,7 +239,7 @@ private slots:
                 QVERIFY2(QFontMetrics(l->font()).horizontalAdvance(l->caption()) <= l->width() - 4,
                          qPrintable(language + QStringLiteral(": ") + l->caption()));
             // The title, accents and all, inside the 10-pixel frame and above the apex.
-            const int apex = apexOf(QImage(game + QStringLiteral("pic/zar211.bmp")));
+            const int apex = apexOf(QImage(game + QStringLiteral("pic/zar211.bmp")), 10);
             const QRect title = inkOf(screen, map->LNamn);
             QVERIFY(apex > 0 && !title.isEmpty());
             QVERIFY2(title.top() >= 10 && title.left() >= 10 && title.right() < 630 && title.bottom() < apex,

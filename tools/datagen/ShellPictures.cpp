@@ -168,7 +168,7 @@ QImage rulesSheet()
     // green lines read well.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(250, 242, 218, 150));
-    p.drawRoundedRect(QRectF(40, 34, 429, 306), 8, 8);
+    p.drawRoundedRect(QRectF(40, 34, 429, 308), 8, 8);
     p.setPen(QPen(QColor(150, 110, 60, 120), 1));
     p.drawLine(QPointF(56, 70), QPointF(452, 70));
     drawMotif(p, QStringLiteral("ankh"), QRectF(26, 342, 34, 44), pal::goldDark);
