@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_texts  # noqa: E402
 
 KAUSHAN = "/usr/share/fonts/opentype/kaushanscript/KaushanScript-Regular.otf"
+COMIC_BOLD = "/usr/share/fonts/opentype/comic-neue/ComicNeue-Bold.otf"
 
 FILES = ["RTtitel", "ZARETHON PYRAMID", "Story", "Play", "RTknapp", "Help", "", "Map"]
 HELPS = ["RTno", "No help here", "F1  help", "xx"]
@@ -131,12 +132,13 @@ class CheckTexts(unittest.TestCase):
         self.assertIn("holds 74 px", problems[0])
 
     def test_room_block_lines_against_their_labels(self):
-        if not os.path.exists(KAUSHAN):
-            self.skipTest("the casual face is not installed")
+        if not os.path.exists(KAUSHAN) or not os.path.exists(COMIC_BOLD):
+            self.skipTest("the casual face or the round hand is not installed")
         self.tree.write("data/fonts/fonts.tsv", [f"tt0604M_.ttf\tDomCasual BT\tfonts-kaushanscript\t{KAUSHAN}",
                                                  f"merlinn.ttf\tMerlin\tfonts-kaushanscript\t{KAUSHAN}"])
-        # 384 px at 21 px: too wide for the first four text labels (370 px), fits the others (392 px)
-        wide = "Subtract the second number from the big one."
+        # 385 px in the round hand of the text lines: too wide for the first four text labels
+        # (370 px), fits the others (392 px)
+        wide = "Subtract the second number from the larger one."
         title = "The Room of the Long Names of King Zarethon"   # 510 px at 27 px, 453 at 24
         self.tree.write("data/manifest/texts.tsv", MANIFEST + ["rules.txt\tRTsub\tblock\trules"])
         for lang in check_texts.LANGUAGES:
@@ -148,7 +150,7 @@ class CheckTexts(unittest.TestCase):
                       "the rules heading holds 370 px", problems[0])
         self.assertIn(f"data/text/eng/rules.txt:2: '{title}' is 510 px wide in Merlin 27 px; "
                       "the room title LRumsNamn holds 500 px", problems[1])
-        self.assertIn(f"data/text/eng/rules.txt:3: '{wide}' is 384 px wide", problems[2])
+        self.assertIn(f"data/text/eng/rules.txt:3: '{wide}' is 385 px wide", problems[2])
 
     def test_letter_missing_in_the_font(self):
         berenika = "/usr/share/fonts/truetype/klaudia-berenika/Berenika-Bold.ttf"
