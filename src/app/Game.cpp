@@ -17,6 +17,7 @@
 #include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/MessageBox.h"
+#include "platform/Painted.h"
 #include "platform/Stage.h"
 #include "core/GameState.h"
 #include "core/SettingsFile.h"
@@ -69,8 +70,12 @@ Game::~Game()
 bool Game::start()
 {
     platform::Stage &stage = platform::Stage::instance();
-    if (m_options.fullScreen)
+    if (m_options.fullScreen) {
         showStage();
+        // The black screen goes up before the fonts and screens are read (the
+        // logo's first picture is that black screen), so that starting looks instant.
+        platform::waitUntilPainted(stage.view() ? stage.view()->viewport() : static_cast<QWidget *>(&stage), 300);
+    }
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Zarethon Pyramid"));
     core::setScreens(&m_parts->screens);
     registerRoomScreens();

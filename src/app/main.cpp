@@ -1,4 +1,5 @@
 #include "app/Game.h"
+#include "platform/Painted.h"
 #include "platform/SingleInstance.h"
 #include "platform/Stage.h"
 
@@ -65,6 +66,7 @@ int main(int argc, char **argv)
         startupMessages(type, QMessageLogContext(), message);
     heldBack.clear();
     QCoreApplication::setApplicationName(QStringLiteral("zarethon-pyramid"));
+    platform::timing::watchFirstPaint();
 
     // A second copy only raises the first one and ends.
     platform::SingleInstance guard(QStringLiteral("zarethon-pyramid-2.1"));

@@ -2,6 +2,7 @@
 
 #include "app/RoomOpeners.h"
 #include "core/RoomTable.h"
+#include "platform/Painted.h"
 #include "platform/Stage.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
@@ -78,6 +79,7 @@ void TFMain::rummen()
     if (room == 65) {
         screens().startFinal();
     } else if (const RoomDoor *door = RoomTable::door(room, gs.roomVariant)) {
+        platform::timing::roomOpening(room, QString::fromLatin1(RoomTable::screenName(door->screen)));
         RoomOpeners::open(*door);
         if (!RoomTable::corridorId(room).isEmpty())
             gs.corridorPending = 1;

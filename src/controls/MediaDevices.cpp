@@ -1,4 +1,5 @@
 #include "controls/MediaDevices.h"
+#include "controls/VideoSurface.h"
 
 #include "platform/DataFiles.h"
 #include "platform/FileRead.h"
@@ -17,8 +18,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QUrl>
-#include <QVBoxLayout>
-#include <QVideoWidget>
 #include <algorithm>
 
 namespace controls {
@@ -186,15 +185,15 @@ private:
         if (m_type != DeviceType::Video || !QMediaDevices::audioOutputs().isEmpty())
             m_player->setAudioOutput(m_audio);
         if (m_type == DeviceType::Video) {
-            m_video = new QVideoWidget(m_surface);
+            m_video = new VideoSurface(m_surface);
             if (m_surface)
                 m_video->setGeometry(m_surface->rect());
             m_video->hide();
-            m_player->setVideoOutput(m_video.data());
+            m_player->setVideoSink(m_video->videoSink());
             // The screen that showed the video may close first.
-            QObject::connect(m_video, &QObject::destroyed, this, [this] {
+            QObject::connect(m_video, &VideoSurface::surfaceGoing, this, [this] {
                 if (m_player)
-                    m_player->setVideoOutput(static_cast<QObject *>(nullptr));
+                    m_player->setVideoSink(nullptr);
             });
         }
         QObject::connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &) {
@@ -260,8 +259,10 @@ private:
     {
         if (m_player && m_player->playbackState() != QMediaPlayer::StoppedState)
             m_player->stop();
-        if (m_video)
+        if (m_video) {
             m_video->hide();
+            m_video->clear();
+        }
         if (m_notify) {
             m_notify = false;
             tellOwner();
@@ -340,7 +341,7 @@ private:
     DeviceType m_type;
     QMediaPlayer *m_player = nullptr;
     QAudioOutput *m_audio = nullptr;
-    QPointer<QVideoWidget> m_video; // owned by the display surface once it has one
+    QPointer<VideoSurface> m_video; // owned by the display surface once it has one
     QPointer<QWidget> m_surface;
     QProcess *m_render = nullptr;
     QString m_wavPath;

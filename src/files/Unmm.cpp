@@ -1,5 +1,7 @@
 #include "files/Unmm.h"
 
+#include "controls/VideoSurface.h"
+
 #include "platform/Controls.h"
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
@@ -16,7 +18,6 @@
 #include <QMediaPlayer>
 #include <QPointer>
 #include <QUrl>
-#include <QVideoWidget>
 
 namespace files {
 
@@ -111,9 +112,8 @@ void TFMM::TFilmTimer()
 
 MovieEnd TFMM::playClip()
 {
-    auto *video = new QVideoWidget(PDuk);
+    auto *video = new controls::VideoSurface(PDuk);
     video->setGeometry(PDuk->rect());
-    video->setStyleSheet(QStringLiteral("background: black"));
     video->show();
     QAudioOutput audio; // outlives the player that plays into it
     QMediaPlayer player;
@@ -122,7 +122,7 @@ MovieEnd TFMM::playClip()
     // plays silent.
     if (!QMediaDevices::audioOutputs().isEmpty())
         player.setAudioOutput(&audio);
-    player.setVideoOutput(video);
+    player.setVideoSink(video->videoSink());
 
     MovieEnd result = MovieEnd::TimedOut;
     QEventLoop loop;
@@ -176,7 +176,7 @@ MovieEnd TFMM::playClip()
             loop.exec();
     }
     player.stop();
-    player.setVideoOutput(static_cast<QObject *>(nullptr));
+    player.setVideoSink(nullptr);
     player.setAudioOutput(nullptr);
     delete video;
     return result;

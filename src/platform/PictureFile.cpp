@@ -73,7 +73,11 @@ PictureLoad loadPictureFile(const QString &path)
     QBuffer buffer;
     buffer.setData(file.bytes);
     buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
+    // A bitmap is read by Qt's own reader at once: left to guess, the reader loads
+    // every image plugin of the system (and their libraries) to ask each in turn.
+    const bool bitmap = file.bytes.startsWith("BM");
+    QImageReader reader(&buffer, bitmap ? QByteArray("bmp") : QByteArray());
+    reader.setAutoDetectImageFormat(!bitmap);
     r.image = reader.read();
     if (r.image.isNull()) {
         r.status = PictureLoad::Damaged;

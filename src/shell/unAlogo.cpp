@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "platform/DataFiles.h"
 #include "platform/Layout.h"
+#include "platform/Painted.h"
 #include "platform/Stage.h"
 #include "platform/Time.h"
 #include "core/Unusual.h"
@@ -48,8 +49,15 @@ void TFAlogo::showLogo()
     m_aborted = false;
     show();
     activate();
-    core::usual().playEffect(QStringLiteral("zare2"));
-    startFilm();
+    // The black screen comes first, at once; the tune and the film follow on the
+    // next turn of the event loop, as bringing up the media player and the sound
+    // output takes a moment that the first picture should not wait for.
+    whenPainted(this, this, [this] {
+        if (m_aborted || !isVisible())
+            return;
+        core::usual().playEffect(QStringLiteral("zare2"));
+        startFilm();
+    });
 
     QPointer<TFAlogo> self(this);
     waitMilliseconds(logoMilliseconds);

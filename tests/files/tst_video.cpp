@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "controls/VideoSurface.h"
 #include "files/Unmm.h"
 #include "platform/Controls.h"
 #include "platform/SoundOutput.h"
@@ -15,7 +16,6 @@
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
-#include <QVideoWidget>
 #include <memory>
 
 using core::gameState;
@@ -198,8 +198,8 @@ private slots:
         poll.setInterval(1);
         connect(&poll, &QTimer::timeout, this, [&] {
             TFMM *screen = cinema();
-            auto *video = screen ? screen->findChild<QVideoWidget *>() : nullptr;
-            if (!video || !video->videoSink())
+            auto *video = screen ? screen->findChild<controls::VideoSurface *>() : nullptr;
+            if (!video || !video->hasSink())
                 return;
             poll.stop();
             connect(video->videoSink(), &QVideoSink::videoFrameChanged, this, [&frames](const QVideoFrame &frame) {

@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 using core::gameState;
@@ -89,6 +90,43 @@ private slots:
         // Black over the whole screen, the film in its middle.
         QCOMPARE(logo.geometry(), QRect(0, 0, 800, 600));
         QCOMPARE(logo.PMovie->geometry(), QRect(304, 228, 192, 144));
+    }
+
+    // The black screen is painted before the tune and the film start: bringing up
+    // the sound output and the media player must not hold back the first picture.
+    void paintsBeforeTheFilmStarts()
+    {
+        TFAlogo logo;
+        struct FirstPaint : QObject {
+            std::function<void()> seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::Paint && seen) {
+                    seen();
+                    seen = nullptr;
+                }
+                return false;
+            }
+        } watch;
+        bool painted = false, filmAtPaint = true, tuneAtPaint = true;
+        watch.seen = [&] {
+            painted = true;
+            filmAtPaint = filmOpen();
+            tuneAtPaint = zare2Played();
+        };
+        logo.installEventFilter(&watch);
+        bool sawFilm = false;
+        platform::Timer look(nullptr, 1000, true);
+        connect(&look, &platform::Timer::timeout, this, [&] {
+            look.stop();
+            sawFilm = filmOpen() && logo.filmRunning();
+        });
+        logo.showLogo();
+        QVERIFY(painted);
+        QVERIFY(!filmAtPaint);
+        QVERIFY(!tuneAtPaint);
+        QVERIFY(sawFilm);
+        QVERIFY(zare2Played());
     }
 
     // A click on the film or a key let go ends the logo at once.

@@ -20,6 +20,7 @@
 // it) instead, and saves the picture a moment after the outcome is decided, while the
 // room still shows its ending.
 // --test-mode plays in test mode, where the one-letter code "J" answers any question.
+// --kinds lists each room, door and the kind of room it opens ("8 1 Nim"), and ends.
 #include "app/Game.h"
 #include "core/GameState.h"
 #include "core/Outcome.h"
@@ -139,7 +140,16 @@ int main(int argc, char **argv)
     cli.addOption({QStringLiteral("players"), QStringLiteral("the player files' folder (default: a scratch folder)"),
                    QStringLiteral("folder")});
     cli.addOption({QStringLiteral("play"), QStringLiteral("play the room to its end: up or down"), QStringLiteral("aim")});
+    cli.addOption({QStringLiteral("kinds"), QStringLiteral("list each room and the kind of room its doors open, then end")});
     cli.process(application);
+    if (cli.isSet(QStringLiteral("kinds"))) {
+        for (int room = 1; room < core::RoomTable::finalRoom; ++room)
+            for (int variant : {1, 2})
+                if (const core::RoomDoor *door = core::RoomTable::door(room, variant);
+                    door && (variant == 1 || core::RoomTable::hasTwoDoors(room)))
+                    std::printf("%d %d %s\n", room, variant, core::RoomTable::screenName(door->screen));
+        return 0;
+    }
 
     QString data = cli.value(QStringLiteral("data"));
     if (data.isEmpty())

@@ -4,6 +4,7 @@
 #include "core/ScreenDirectory.h"
 #include "core/Unusual.h"
 #include "platform/Controls.h"
+#include "platform/Painted.h"
 #include "platform/Random.h"
 
 namespace kit {
@@ -25,6 +26,7 @@ RoomForm::RoomForm(const QString &formName) : Form(formName)
     setColor(Qt::black);
     setCloseAction(platform::CloseAction::Free);
     centre();
+    platform::timing::watchRoom(this);
 }
 
 QPixmap roomPicture(const QString &name)
@@ -37,6 +39,7 @@ QPixmap roomPicture(const QString &name)
 void RoomForm::showRoomRules(const QString &id)
 {
     gameState().ruleTextId = id;
+    const platform::timing::Pause waitingForThePupil;
     core::screens().showRules(id, true);
 }
 
