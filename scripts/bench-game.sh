@@ -149,15 +149,15 @@ echo "CPU idling in room 1 for 30 s, clock running: ${idle_ms:--} ms: $(awk -v m
 # Each room kind, opened through the dispatcher in the first room that has it.
 roomshot=$build/tools/zp-roomshot
 if [ -x "$roomshot" ]; then
-  QT_QPA_PLATFORM=offscreen "$roomshot" --kinds | awk '!seen[$3]++' > "$work/kinds.txt"
   home=$(mktemp -d -p "$work")
   mkdir -m 700 "$home/run"
+  HOME=$home XDG_RUNTIME_DIR=$home/run QT_QPA_PLATFORM=offscreen "$roomshot" --kinds | awk '!seen[$3]++' > "$work/kinds.txt"
   HOME=$home XDG_RUNTIME_DIR=$home/run ROOMSHOT=$roomshot KINDS=$work/kinds.txt SHOT=$work/shot.png \
     xvfb-run -a -s "-screen 0 1024x768x24" bash -c '
       while read -r room door kind; do
         ms=$(ZP_TIMING=1 "$ROOMSHOT" --room "$room" --door "$door" --lang eng --at 0.5 --out "$SHOT" 2>&1 >/dev/null \
              | awk -v k="$kind" "\$1 == \"timing\" && \$2 == \"room\" && \$4 == k { print \$5; exit }")
-        echo "room kind $kind (room $room, door $door): ${ms:-not seen} ms from the dispatcher to its first painted frame"
+        echo "room kind $kind (room $room, door $door): $([ -n "$ms" ] && echo "$ms ms" || echo "not seen") from the dispatcher to its first painted frame"
       done < "$KINDS"
     ' || true
 else
