@@ -52,11 +52,17 @@ void TFAlogo::showLogo()
     // The black screen comes first, at once; the tune and the film follow on the
     // next turn of the event loop, as bringing up the media player and the sound
     // output takes a moment that the first picture should not wait for.
-    whenPainted(this, this, [this] {
+    // A missing film is said at once, whether or not the logo stays to play it.
+    const QString film = DataFiles::resolve(core::usual().moviePath(QStringLiteral("alogo")));
+    const bool haveFilm = DataFiles::exists(film);
+    if (!haveFilm)
+        DataFiles::reportMissing(QStringLiteral("video"), DataFiles::normalise(film));
+    whenPainted(this, this, [this, film, haveFilm] {
         if (m_aborted || !isVisible())
             return;
         core::usual().playEffect(QStringLiteral("zare2"));
-        startFilm();
+        if (haveFilm)
+            startFilm(film);
     });
 
     QPointer<TFAlogo> self(this);
@@ -69,13 +75,8 @@ void TFAlogo::showLogo()
     close();
 }
 
-void TFAlogo::startFilm()
+void TFAlogo::startFilm(const QString &path)
 {
-    const QString path = DataFiles::resolve(core::usual().moviePath(QStringLiteral("alogo")));
-    if (!DataFiles::exists(path)) {
-        DataFiles::reportMissing(QStringLiteral("video"), DataFiles::normalise(path));
-        return;
-    }
     if (mediaCommand(QStringLiteral("open \"%1\" type avivideo alias %2").arg(path, filmAlias)).isEmpty())
         return;
     m_filmOpen = true;

@@ -39,7 +39,7 @@ protected:
     void formClose(platform::CloseAction &action) override;
 
 private:
-    void startFilm();
+    void startFilm(const QString &path);
     void closeFilm();
 
     bool m_aborted = false;
