@@ -283,6 +283,8 @@ private slots:
             const QList<int> n = numbersIn(t.question);
             const int x = t.answer.toInt();
             QVERIFY2(solves(form, n, x), qPrintable(t.question + " -> " + t.answer));
+            // The end-to-end player reads the same answer off the screen.
+            QCOMPARE(answerFromQuestion(HeadKind::Ekva, t.question), t.answer);
             below |= x < 0;
             zero |= x == 0;
             if (form == 2 && room < 50)

@@ -521,36 +521,38 @@ namespace rooms {
 QString answerFromQuestion(HeadKind kind, const QString &question)
 {
     const QString q = question.simplified();
-    const auto numbers = [&q](const QString &pattern) {
+    const auto numbers = [](const QString &pattern, const QString &text) {
         QList<long long> n;
-        const QRegularExpressionMatch m = QRegularExpression(pattern).match(q);
+        const QRegularExpressionMatch m = QRegularExpression(pattern).match(text);
         if (m.hasMatch())
             for (int i = 1; i <= m.lastCapturedIndex(); ++i)
                 n << m.captured(i).toLongLong();
         return n;
     };
     if (kind == HeadKind::Ekva) {
+        // Read without its blanks: a number of one digit stands after two of them.
+        const QString bare = QString(q).remove(QLatin1Char(' '));
         struct Form {
             const char *pattern;
             long long (*solve)(long long, long long, long long);
         };
         static const Form forms[] = {
-            {"^x \\+ (\\d+) = (\\d+)$", [](long long a, long long c, long long) { return c - a; }},
-            {"^x - (\\d+) = (\\d+)$", [](long long a, long long c, long long) { return c + a; }},
-            {"^(\\d+)x = (\\d+)$", [](long long a, long long c, long long) { return a ? c / a : 0; }},
-            {"^x /(\\d+) = (\\d+)$", [](long long a, long long b, long long) { return a * b; }},
-            {"^(\\d+)x \\+(\\d+) = (-?\\d+)$", [](long long a, long long b, long long c) { return a ? (c - b) / a : 0; }},
-            {"^x/(\\d+) \\+ (\\d+) =(-?\\d+)$", [](long long a, long long b, long long c) { return (c - b) * a; }},
-            {"^(\\d+)/x = (\\d+)$", [](long long a, long long b, long long) { return b ? a / b : 0; }},
+            {"^x\\+(\\d+)=(\\d+)$", [](long long a, long long c, long long) { return c - a; }},
+            {"^x-(\\d+)=(\\d+)$", [](long long a, long long c, long long) { return c + a; }},
+            {"^(\\d+)x=(\\d+)$", [](long long a, long long c, long long) { return a ? c / a : 0; }},
+            {"^x/(\\d+)=(\\d+)$", [](long long a, long long b, long long) { return a * b; }},
+            {"^(\\d+)x\\+(\\d+)=(-?\\d+)$", [](long long a, long long b, long long c) { return a ? (c - b) / a : 0; }},
+            {"^x/(\\d+)\\+(\\d+)=(-?\\d+)$", [](long long a, long long b, long long c) { return (c - b) * a; }},
+            {"^(\\d+)/x=(\\d+)$", [](long long a, long long b, long long) { return b ? a / b : 0; }},
         };
         for (const Form &f : forms) {
-            const QList<long long> n = numbers(QString::fromLatin1(f.pattern));
+            const QList<long long> n = numbers(QString::fromLatin1(f.pattern), bare);
             if (!n.isEmpty())
                 return QString::number(f.solve(n.value(0), n.value(1), n.value(2)));
         }
         return QString();
     }
-    const QList<long long> n = numbers(QStringLiteral("^(\\d+)\\D+?(\\d+) [=^]$"));
+    const QList<long long> n = numbers(QStringLiteral("^(\\d+)\\D+?(\\d+) [=^]$"), q);
     if (n.size() != 2)
         return QString();
     const long long a = n[0], b = n[1];
