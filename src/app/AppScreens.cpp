@@ -137,7 +137,7 @@ void AppScreens::endProgram()
     if (platform::Form *main = platform::Stage::instance().mainForm())
         main->close();
     else
-        QCoreApplication::quit();
+        QCoreApplication::exit(0);
 }
 
 } // namespace app

@@ -19,7 +19,7 @@ ScreenDirectory *&current()
 }
 } // namespace
 
-void ScreenDirectory::endProgram() { QCoreApplication::quit(); }
+void ScreenDirectory::endProgram() { QCoreApplication::exit(0); } // unasked, as the main form's end
 
 void ScreenDirectory::showResult() { applyOutcome(gameState()); }
 

@@ -66,12 +66,28 @@ void Player::act(QWidget *front)
     } else if (name == QLatin1String("TFResult")) {
         const auto *clock = front->findChild<TLabelEffect *>(QStringLiteral("LClock"));
         const core::GameState &gs = core::gameState();
-        results.append({gs.roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
-        // Before a room with two doors the screen waits for a door: its key chooses it.
+        auto *doorPicture = front->findChild<QWidget *>(QStringLiteral("Image1"));
+        const bool choosing = doorPicture && doorPicture->isVisible();
+        if (!choosing)
+            results.append({gs.roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
+        // Before a room with two doors the screen waits for a door: its key chooses it,
+        // or a click on the outcome picture brings up the doors and a click on one takes it.
         const bool doorToChoose = core::RoomTable::hasTwoDoors(gs.roomNumber) && gs.roomVariant != 1 && gs.roomVariant != 2;
+        const int doorHere = doors.value(gs.roomNumber, door);
+        if (doorToChoose && doorsByPicture) {
+            if (choosing) {
+                QTest::mouseClick(doorPicture, Qt::LeftButton, {}, QPoint(doorHere == 2 ? 380 : 260, 150));
+                return;
+            }
+            auto *outcome = front->findChild<QWidget *>(QStringLiteral("Image2"));
+            if (outcome && outcome->isVisible()) {
+                QTest::mouseClick(outcome, Qt::LeftButton, {}, QPoint(320, 240));
+                return;
+            }
+        }
         QWidget *focus = QApplication::focusWidget();
         QTest::keyClick(focus && front->isAncestorOf(focus) ? focus : front,
-                        doorToChoose ? (door == 2 ? Qt::Key_2 : Qt::Key_1) : Qt::Key_Return);
+                        doorToChoose ? (doorHere == 2 ? Qt::Key_2 : Qt::Key_1) : Qt::Key_Return);
     } else if (other && other(front)) {
     } else if (auto *room = dynamic_cast<core::Solvable *>(front)) {
         playRoom(room, answersOn.value(name, answers));
@@ -170,5 +186,10 @@ void GameUnderTest::setLanguage(const QString &language)
 {
     core::SystemSettings settings;
     settings.language = language;
+    setSettings(settings);
+}
+
+void GameUnderTest::setSettings(const core::SystemSettings &settings)
+{
     core::SettingsFile(programFolder(), m_dir.path() + QStringLiteral("/user/")).write(settings);
 }

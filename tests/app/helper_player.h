@@ -17,6 +17,7 @@
 // so that a screen shown modally by one action can be answered by the next.
 namespace core {
 class Solvable;
+struct SystemSettings;
 }
 
 class Player : public QObject {
@@ -37,8 +38,12 @@ public:
     QList<QPair<int, QString>> results;
     // A screen the player does not know yet: return true when handled.
     std::function<bool(QWidget *front)> other;
-    // The door the player takes where the result screen asks for one (1 or 2).
+    // The door the player takes where the result screen asks for one (1 or 2), and
+    // before the rooms named here the door given.
     int door = 1;
+    QMap<int, int> doors;
+    // Doors are chosen on the door picture, as a pupil with the mouse does, not by key.
+    bool doorsByPicture = false;
 
 private:
     void look();
@@ -74,6 +79,8 @@ public:
     bool start();
     // Before start(): the language the game starts in (written to its settings file).
     void setLanguage(const QString &language);
+    // Before start(): the whole settings file.
+    void setSettings(const core::SystemSettings &settings);
     app::Game &game() { return *m_game; }
     QString programFolder() const { return m_dir.path() + QStringLiteral("/program/"); }
 

@@ -59,6 +59,27 @@ private slots:
         Stage::instance().setMainForm(nullptr);
     }
 
+    void closingTheMainFormEndsTheRunThoughTheWindowAsksFirst()
+    {
+        // The window's close button asks the player before the game ends; the game's
+        // own end asks nobody, or the event loop would never end.
+        QObject listener;
+        int asked = 0;
+        connect(&Stage::instance(), &Stage::closeRequested, &listener, [&asked] { ++asked; });
+        MainForm main;
+        Stage::instance().setMainForm(&main);
+        main.show();
+        QVERIFY(Stage::instance().isVisible());
+        QTimer::singleShot(0, &main, [&main] { main.close(); });
+        QTimer stuck;
+        stuck.setSingleShot(true);
+        connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        stuck.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(asked, 0);
+        Stage::instance().setMainForm(nullptr);
+    }
+
     void stayOnTopPanelsDoNotHideTheMainFormsCue()
     {
         MainForm main;
