@@ -20,7 +20,6 @@
 #include "shell/unButts.h"
 #include "shell/unStart.h"
 
-#include <QCoreApplication>
 
 namespace app {
 
@@ -137,7 +136,7 @@ void AppScreens::endProgram()
     if (platform::Form *main = platform::Stage::instance().mainForm())
         main->close();
     else
-        QCoreApplication::exit(0);
+        platform::Stage::endTheRun();
 }
 
 } // namespace app

@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     if (!game.start())
         return 0;
     game.begin();
-    const int status = QApplication::exec();
+    const int status = platform::Stage::runUntilTheEnd();
     game.finish();
     return status;
 }

@@ -4,7 +4,8 @@
 #include "core/GameState.h"
 #include "core/Outcome.h"
 
-#include <QCoreApplication>
+#include "platform/Stage.h"
+
 #include <QVariant>
 #include <QWidget>
 
@@ -19,7 +20,7 @@ ScreenDirectory *&current()
 }
 } // namespace
 
-void ScreenDirectory::endProgram() { QCoreApplication::exit(0); } // unasked, as the main form's end
+void ScreenDirectory::endProgram() { platform::Stage::endTheRun(); }
 
 void ScreenDirectory::showResult() { applyOutcome(gameState()); }
 

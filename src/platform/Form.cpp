@@ -133,10 +133,8 @@ bool Form::close()
         Stage::instance().formHidden(this, false);
     if (action == CloseAction::Free)
         deleteLater(); // runs once every handler on this form has returned
-    // Not quit(): that asks every window first, and the stage's window answers by
-    // asking the player whether to end the game, so the run would never end.
     if (this == Stage::instance().mainForm())
-        QCoreApplication::exit(0);
+        Stage::endTheRun();
     return true;
 }
 

@@ -110,6 +110,26 @@ void Stage::closeEvent(QCloseEvent *event)
     emit closeRequested();
 }
 
+namespace {
+bool runLoopActive = false;
+}
+
+int Stage::runUntilTheEnd()
+{
+    runLoopActive = true;
+    const int status = QApplication::exec();
+    runLoopActive = false;
+    return status;
+}
+
+void Stage::endTheRun(int status)
+{
+    // Not quit(): that asks every window first. exit() outside the run's own loop would
+    // stop every nested loop still to come.
+    if (runLoopActive)
+        QCoreApplication::exit(status);
+}
+
 void Stage::setMainForm(Form *form) { m_mainForm = form; }
 
 Form *Stage::mainForm() const { return m_mainForm; }

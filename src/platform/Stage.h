@@ -39,6 +39,13 @@ public:
     void setMainForm(Form *form);
     Form *mainForm() const;
 
+    // The program's event loop, until the game ends it. The game's end leaves this loop
+    // without asking the windows (they would ask the player whether to end the game), and
+    // does nothing to the loop of a program that never entered it, such as a test that
+    // plays two games in turn.
+    static int runUntilTheEnd();
+    static void endTheRun(int status = 0);
+
     // Forms call these; screens do not need them.
     void formShown(Form *form);
     void formHidden(Form *form, bool wasModal);

@@ -92,7 +92,7 @@ int Journey::run()
         player.start();
         QTimer::singleShot(0, this, [&game] { game.game().begin(); });
         // As the program runs: the event loop until the game ends it, then the game's end.
-        code = QApplication::exec();
+        code = platform::Stage::runUntilTheEnd();
         realMs = m_clock.elapsed();
         player.stop();
         watchdog.stop();

@@ -4,6 +4,7 @@
 #include "platform/Stage.h"
 #include "platform/Time.h"
 
+#include <QEventLoop>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -75,9 +76,25 @@ private slots:
         stuck.setSingleShot(true);
         connect(&stuck, &QTimer::timeout, [] { QCoreApplication::exit(1); });
         stuck.start(5000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(Stage::runUntilTheEnd(), 0);
         QCOMPARE(asked, 0);
         Stage::instance().setMainForm(nullptr);
+    }
+
+    void theGamesEndOutsideTheRunLeavesLaterLoopsRunning()
+    {
+        // A test plays one game after another without the program's loop: the first
+        // game's end must not stop the waits and modal screens of the next.
+        MainForm main;
+        Stage::instance().setMainForm(&main);
+        main.show();
+        main.close();
+        Stage::instance().setMainForm(nullptr);
+        QEventLoop wait;
+        bool ran = false;
+        QTimer::singleShot(0, &wait, [&] { ran = true; wait.exit(7); });
+        QCOMPARE(wait.exec(), 7);
+        QVERIFY(ran);
     }
 
     void stayOnTopPanelsDoNotHideTheMainFormsCue()
