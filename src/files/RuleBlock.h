@@ -34,6 +34,8 @@ public:
     QString nameShown() const;
     // Text line k (1..12) as shown.
     QString lineShown(int k) const;
+    // The papyrus the lines stand on.
+    const platform::Image *papyrus() const { return Image1; }
 
 protected:
     RuleBlockScreen(const QString &name, const QString &fileName, const QColor &textColor);

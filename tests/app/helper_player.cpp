@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Stage.h"
 #include "rooms/kit/RoomForm.h"
+#include "shell/Unresult.h"
 #include "core/Solvable.h"
 #include "core/GameState.h"
 #include "core/RoomTable.h"
@@ -63,10 +64,10 @@ void Player::act(QWidget *front)
     }
     if (name == QLatin1String("TFRules") || name == QLatin1String("TFHelp")) {
         QTest::keyClick(front, Qt::Key_Space);
-    } else if (name == QLatin1String("TFResult")) {
-        const auto *clock = front->findChild<TLabelEffect *>(QStringLiteral("LClock"));
+    } else if (auto *result = qobject_cast<shell::TFResult *>(front)) {
+        const TLabelEffect *clock = result->LClock;
         const core::GameState &gs = core::gameState();
-        auto *doorPicture = front->findChild<QWidget *>(QStringLiteral("Image1"));
+        QWidget *doorPicture = result->Image1;
         const bool choosing = doorPicture && doorPicture->isVisible();
         if (!choosing)
             results.append({gs.roomNumber, clock && clock->isVisible() ? clock->caption() : QString()});
@@ -79,7 +80,7 @@ void Player::act(QWidget *front)
                 QTest::mouseClick(doorPicture, Qt::LeftButton, {}, QPoint(doorHere == 2 ? 380 : 260, 150));
                 return;
             }
-            auto *outcome = front->findChild<QWidget *>(QStringLiteral("Image2"));
+            QWidget *outcome = result->Image2;
             if (outcome && outcome->isVisible()) {
                 QTest::mouseClick(outcome, Qt::LeftButton, {}, QPoint(320, 240));
                 return;

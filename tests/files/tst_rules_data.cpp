@@ -162,7 +162,7 @@ private slots:
             screen = std::make_unique<files::TFHelp>();
         const QImage papyrus = QImage(game + QStringLiteral("pic/zar411.bmp")).convertToFormat(QImage::Format_RGB32);
         QVERIFY(!papyrus.isNull());
-        const QWidget *picture = screen->findChild<QWidget *>(QStringLiteral("Image1"));
+        const QWidget *picture = screen->papyrus();
         QVERIFY(picture);
         QStringList names{QStringLiteral("LNamn")};
         for (int k = 1; k <= files::RuleBlock::maxLines; ++k)
