@@ -76,7 +76,13 @@ QString RuleBlockScreen::nameShown() const { return LNamn->caption(); }
 
 QString RuleBlockScreen::lineShown(int k) const
 {
-    return k >= 1 && k <= RuleBlock::maxLines ? Labels[k - 1]->caption() : QString();
+    const platform::Label *line = lineLabel(k);
+    return line ? line->caption() : QString();
+}
+
+const platform::Label *RuleBlockScreen::lineLabel(int k) const
+{
+    return k >= 1 && k <= RuleBlock::maxLines ? Labels[k - 1] : nullptr;
 }
 
 void RuleBlockScreen::emptyLabels()

@@ -34,8 +34,11 @@ public:
     QString nameShown() const;
     // Text line k (1..12) as shown.
     QString lineShown(int k) const;
-    // The papyrus the lines stand on.
+    // The papyrus, the name and text line k (1..12; nullptr outside), where they stand
+    // and how they are drawn.
     const platform::Image *papyrus() const { return Image1; }
+    const platform::Label *nameLabel() const { return LNamn; }
+    const platform::Label *lineLabel(int k) const;
 
 protected:
     RuleBlockScreen(const QString &name, const QString &fileName, const QColor &textColor);

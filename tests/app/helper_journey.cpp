@@ -9,6 +9,8 @@
 #include "platform/Form.h"
 #include "platform/Stage.h"
 #include "rooms/kit/RoomForm.h"
+#include "controls/Mbox.h"
+#include "shell/unStart.h"
 
 #include <QApplication>
 #include <QFile>
@@ -157,9 +159,8 @@ void Journey::see(QWidget *form)
 bool Journey::act(QWidget *front)
 {
     const QString name = front->objectName();
-    if (name == QLatin1String("TFStart")) {
-        QTest::mouseClick(front->findChild<QWidget *>(m_plan.story ? QStringLiteral("MBStory") : QStringLiteral("MBFast")),
-                          Qt::LeftButton);
+    if (auto *start = qobject_cast<shell::TFStart *>(front)) {
+        QTest::mouseClick(m_plan.story ? start->MBStory : start->MBFast, Qt::LeftButton);
         return true;
     }
     if (name == QLatin1String("TFIntro")) {

@@ -33,11 +33,6 @@ double contrastRatio(QRgb a, QRgb b)
     const double lb = luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
-
-platform::Label *label(const files::RuleBlockScreen &screen, const QString &name)
-{
-    return screen.findChild<platform::Label *>(name);
-}
 } // namespace
 
 // The rules and help blocks of the built game, as the manifest lists them: each
@@ -116,7 +111,7 @@ private slots:
             else
                 help.fillHelp(key);
             const files::RuleBlockScreen &screen = isRules ? static_cast<files::RuleBlockScreen &>(rules) : help;
-            const platform::Label *name = label(screen, QStringLiteral("LNamn"));
+            const platform::Label *name = screen.nameLabel();
             if (block.name.isEmpty() || QFontMetrics(name->font()).horizontalAdvance(name->caption()) > name->width())
                 faults << where + QStringLiteral("name empty or too wide: ") + block.name;
             // The letters of each line, from the top of the accents to the foot of the
@@ -124,7 +119,7 @@ private slots:
             const QFontMetrics nameMetrics(name->font());
             QRect above = nameMetrics.tightBoundingRect(name->caption()).translated(name->x(), name->y() + nameMetrics.ascent());
             for (int k = 1; k <= files::RuleBlock::maxLines; ++k) {
-                const platform::Label *line = label(screen, QStringLiteral("Label%1").arg(k));
+                const platform::Label *line = screen.lineLabel(k);
                 const QString text = line->caption();
                 if (text.trimmed().isEmpty())
                     continue;
@@ -164,11 +159,11 @@ private slots:
         QVERIFY(!papyrus.isNull());
         const QWidget *picture = screen->papyrus();
         QVERIFY(picture);
-        QStringList names{QStringLiteral("LNamn")};
+        QList<const platform::Label *> labels{screen->nameLabel()};
         for (int k = 1; k <= files::RuleBlock::maxLines; ++k)
-            names << QStringLiteral("Label%1").arg(k);
-        for (const QString &n : names) {
-            const platform::Label *l = label(*screen, n);
+            labels << screen->lineLabel(k);
+        for (const platform::Label *l : labels) {
+            const QString n = l->objectName();
             const QRgb ink = l->palette().color(QPalette::WindowText).rgb();
             QList<double> ratios;
             const QRect under = l->geometry().translated(-picture->pos()).intersected(papyrus.rect());
